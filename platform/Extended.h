@@ -1,0 +1,35 @@
+// The 80-bit extended type and the roundings the value conversions and the formula
+// engine share. All intermediate real arithmetic is done in `Extended` and stored into
+// `double` at the points where the stored value matters.
+#pragma once
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+namespace flowkit {
+
+using Extended = long double;
+
+static_assert(LDBL_MANT_DIG == 64, "the exact arithmetic needs the x87 80-bit extended type "
+                                   "(64-bit significand) as long double");
+
+// Rounds to the nearest integer, ties to even (the processor's default rounding).
+inline Extended roundHalfEven(Extended x)
+{
+    return std::nearbyintl(x);
+}
+
+// Rounds to the nearest integer, ties to even, as a signed 64-bit integer. A value that is
+// not finite or lies beyond the signed 64-bit range cannot be converted: `ok` becomes false
+// and the result is 0.
+inline std::int64_t roundToInt64(Extended x, bool& ok)
+{
+    Extended r = roundHalfEven(x);
+    // 2^63 is exact in the extended type; anything at or beyond it does not fit.
+    constexpr Extended limit = 9223372036854775808.0L;
+    ok = std::isfinite(r) && r < limit && r >= -limit;
+    return ok ? static_cast<std::int64_t>(r) : 0;
+}
+
+} // namespace flowkit

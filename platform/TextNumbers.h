@@ -1,0 +1,33 @@
+// The number texts of the component layer: which texts are numbers, how they are read
+// digit by digit, and how reals and integers are written. None of these operations
+// fails: every input gives a result, in time linear in its length.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace flowkit {
+
+// Whether the (already lowered) text is a number: optional sign, digits with at most one
+// ".", blanks, then optionally "e" with blanks, a sign and digits. No leading blanks.
+bool isNumberText(std::string_view s);
+
+// Reads a text digit by digit in extended precision, storing into 64 bits after every
+// step. Not correctly rounded, by design: '0.3' reads as 0.30000000000000004. A value
+// beyond the 64-bit range reads as an infinity.
+double textToReal(std::string_view s);
+
+// Leading sign and decimal digits up to the first other character, wrapping modulo 2^32.
+std::int32_t textToInteger(std::string_view s);
+
+// 15 significant digits in plain positional notation, trailing zeros trimmed, never an
+// exponent form. Infinities and NaN are written "inf", "-inf" and "nan".
+std::string realToText(double x);
+
+std::string integerToText(std::int32_t i);
+
+// Lowers "A".."Z" only; every other byte, Cyrillic letters included, stays as it is.
+std::string lowerAscii(std::string_view s);
+
+} // namespace flowkit
