@@ -14,10 +14,12 @@ using Extended = long double;
 static_assert(LDBL_MANT_DIG == 64, "the exact arithmetic needs the x87 80-bit extended type "
                                    "(64-bit significand) as long double");
 
-// Rounds to the nearest integer, ties to even (the processor's default rounding).
+// Rounds to the nearest integer, ties to even (the processor's default rounding mode,
+// which nothing in the program changes). rintl becomes the single FRNDINT instruction;
+// the inexact flag it may raise is never trapped.
 inline Extended roundHalfEven(Extended x)
 {
-    return std::nearbyintl(x);
+    return __builtin_rintl(x);
 }
 
 // Rounds to the nearest integer, ties to even, as a signed 64-bit integer. A value that is

@@ -173,24 +173,41 @@ std::string realToText(double value)
         q = roundHalfEven(x);
     }
 
-    const std::string digits = std::to_string(static_cast<std::uint64_t>(q));
-    std::string text;
-    if (e >= 15) {
-        text = digits + std::string(static_cast<std::size_t>(e - 15), '0');
-    } else {
-        if (e <= 0)
-            text = "0." + std::string(static_cast<std::size_t>(-e), '0') + digits;
-        else
-            text = digits.substr(0, static_cast<std::size_t>(e)) + "." +
-                   digits.substr(static_cast<std::size_t>(e));
-        std::size_t end = text.size();
-        while (text[end - 1] == '0')
-            --end;
-        if (text[end - 1] == '.')
-            --end;
-        text.resize(end);
+    // Write the text into a buffer: sign, "0." and leading zeros, the 15 digits with the
+    // point inside them, or the digits and trailing zeros.
+    std::uint64_t digits = static_cast<std::uint64_t>(q);
+    char digitText[15];
+    for (int k = 14; k >= 0; --k) {
+        digitText[k] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
     }
-    return negative ? "-" + text : text;
+    std::string text;
+    text.reserve(e >= 15 ? static_cast<std::size_t>(e) + 2
+                         : static_cast<std::size_t>(e <= 0 ? 19 - e : 17));
+    if (negative)
+        text.push_back('-');
+    if (e >= 15) {
+        text.append(digitText, 15);
+        text.append(static_cast<std::size_t>(e - 15), '0');
+        return text;
+    }
+    if (e <= 0) {
+        text.append("0.");
+        text.append(static_cast<std::size_t>(-e), '0');
+        text.append(digitText, 15);
+    } else {
+        text.append(digitText, static_cast<std::size_t>(e));
+        text.push_back('.');
+        text.append(digitText + e, static_cast<std::size_t>(15 - e));
+    }
+    // Trim trailing zeros, and the point when it is reached.
+    std::size_t end = text.size();
+    while (text[end - 1] == '0')
+        --end;
+    if (text[end - 1] == '.')
+        --end;
+    text.resize(end);
+    return text;
 }
 
 std::string integerToText(std::int32_t i)
