@@ -294,15 +294,7 @@ bool TKMathEval::computeFunction(std::uint8_t code, double x, double y, double s
     case fnTrunc: {
         const Extended t = ex / step;
         bool ok = false;
-        std::int64_t whole = 0;
-        if (code == fnRound) {
-            whole = roundToInt64(t, ok);
-        } else {
-            const Extended truncated = std::trunc(t);
-            ok = std::isfinite(truncated) && truncated < 9223372036854775808.0L &&
-                 truncated >= -9223372036854775808.0L;
-            whole = ok ? static_cast<std::int64_t>(truncated) : 0;
-        }
+        const std::int64_t whole = code == fnRound ? roundToInt64(t, ok) : truncToInt64(t, ok);
         if (!ok)
             return false;
         r = static_cast<Extended>(whole) * step;
