@@ -34,4 +34,13 @@ inline std::int64_t roundToInt64(Extended x, bool& ok)
     return ok ? static_cast<std::int64_t>(r) : 0;
 }
 
+// Truncates toward zero to a signed 64-bit integer; `ok` as for roundToInt64.
+inline std::int64_t truncToInt64(Extended x, bool& ok)
+{
+    Extended t = std::trunc(x);
+    constexpr Extended limit = 9223372036854775808.0L;
+    ok = std::isfinite(t) && t < limit && t >= -limit;
+    return ok ? static_cast<std::int64_t>(t) : 0;
+}
+
 } // namespace flowkit

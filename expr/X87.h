@@ -1,0 +1,193 @@
+// The processor's extended-precision operations the function library is defined by: on
+// x86 the x87 instructions themselves, through one-instruction inline
+// assembly; on other processors the long double functions of the C library, which agree
+// with them except in the last bit of a few results. `fpu::active` is the set in use;
+// both sets are visible on x86 so that tests can hold them against each other.
+//
+// No operation here traps: the x87 exceptions stay masked, and a result that cannot be
+// represented comes out as an infinity or a NaN, which the engine turns into a
+// calculation error. FSIN, FCOS and FPTAN do not reduce arguments of 2^63 or more; the
+// engine refuses those before it gets here (`reducibleAngle`).
+#pragma once
+
+#include "Extended.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+
+namespace flowkit::fpu {
+
+// The largest angle magnitude the partial sine, cosine and tangent reduce, exclusive.
+constexpr Extended angleLimit = 9223372036854775808.0L; // 2^63
+
+inline bool reducibleAngle(Extended x)
+{
+    return x < angleLimit && x > -angleLimit;
+}
+
+// Portable: the C library's long double functions.
+namespace portable {
+
+inline Extended sine(Extended x)
+{
+    return std::sin(x);
+}
+inline Extended cosine(Extended x)
+{
+    return std::cos(x);
+}
+inline Extended partialTangent(Extended x)
+{
+    return std::tan(x);
+}
+// The angle of the point (x, y), in (-pi, pi]; y first, as FPATAN takes them.
+inline Extended arcTangent(Extended y, Extended x)
+{
+    return std::atan2(y, x);
+}
+inline Extended log2(Extended x)
+{
+    return std::log2(x);
+}
+inline Extended naturalLog(Extended x)
+{
+    return std::log(x);
+}
+// 2^f for 0 <= f < 1.
+inline Extended powerOfTwoFraction(Extended f)
+{
+    return std::exp2(f);
+}
+// x * 2^n for a whole n, exact unless the result leaves the range.
+inline Extended scale(Extended x, Extended n)
+{
+    constexpr Extended bound = 1048576.0L; // far beyond every exponent of the type
+    const Extended clamped = n > bound ? bound : (n < -bound ? -bound : n);
+    return std::scalbln(x, static_cast<long>(clamped));
+}
+inline Extended squareRoot(Extended x)
+{
+    return std::sqrt(x);
+}
+inline Extended log2OfE()
+{
+    return std::numbers::log2e_v<Extended>;
+}
+inline Extended pi()
+{
+    return std::numbers::pi_v<Extended>;
+}
+
+} // namespace portable
+
+#if defined(__x86_64__) || defined(__i386__)
+
+// x86: one x87 instruction each. "t" is the top of the register stack, "u" the next.
+namespace x87 {
+
+inline Extended sine(Extended x)
+{
+    Extended r;
+    __asm__("fsin" : "=t"(r) : "0"(x));
+    return r;
+}
+
+inline Extended cosine(Extended x)
+{
+    Extended r;
+    __asm__("fcos" : "=t"(r) : "0"(x));
+    return r;
+}
+
+// FPTAN replaces x by tan x and pushes 1.0 on top of it.
+inline Extended partialTangent(Extended x)
+{
+    Extended one;
+    Extended r;
+    __asm__("fptan" : "=t"(one), "=u"(r) : "0"(x));
+    (void)one;
+    return r;
+}
+
+// FPATAN: arctan(ST1 / ST0) with the quadrant of (ST0, ST1); pops ST1.
+inline Extended arcTangent(Extended y, Extended x)
+{
+    Extended r;
+    __asm__("fpatan" : "=t"(r) : "0"(x), "u"(y) : "st(1)");
+    return r;
+}
+
+// FYL2X: ST1 * log2(ST0); pops ST1.
+inline Extended yLog2X(Extended y, Extended x)
+{
+    Extended r;
+    __asm__("fyl2x" : "=t"(r) : "0"(x), "u"(y) : "st(1)");
+    return r;
+}
+
+inline Extended log2OfE()
+{
+    Extended r;
+    __asm__("fldl2e" : "=t"(r));
+    return r;
+}
+
+inline Extended ln2()
+{
+    Extended r;
+    __asm__("fldln2" : "=t"(r));
+    return r;
+}
+
+inline Extended pi()
+{
+    Extended r;
+    __asm__("fldpi" : "=t"(r));
+    return r;
+}
+
+inline Extended log2(Extended x)
+{
+    return yLog2X(1.0L, x);
+}
+inline Extended naturalLog(Extended x)
+{
+    return yLog2X(ln2(), x);
+}
+
+// F2XM1 gives 2^f - 1 for -1 <= f <= 1; adding 1 gives 2^f.
+inline Extended powerOfTwoFraction(Extended f)
+{
+    Extended r;
+    __asm__("f2xm1" : "=t"(r) : "0"(f));
+    return r + 1.0L;
+}
+
+// FSCALE: ST0 * 2^trunc(ST1); leaves ST1 in place.
+inline Extended scale(Extended x, Extended n)
+{
+    Extended r;
+    __asm__("fscale" : "=t"(r) : "0"(x), "u"(n));
+    return r;
+}
+
+inline Extended squareRoot(Extended x)
+{
+    Extended r;
+    __asm__("fsqrt" : "=t"(r) : "0"(x));
+    return r;
+}
+
+} // namespace x87
+
+namespace active = x87;
+
+#else
+
+namespace active = portable;
+
+#endif
+
+} // namespace flowkit::fpu

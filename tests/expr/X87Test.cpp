@@ -1,0 +1,87 @@
+// The processor's operations (X87.h): the x87 set against the portable long double set.
+// They are meant to agree except in the last bit of some sines, cosines, tangents and
+// powers of two; the arctangent and the logarithm agree exactly.
+#include "X87.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+using namespace flowkit;
+
+namespace {
+
+#if defined(__x86_64__) || defined(__i386__)
+
+double rounded(Extended x)
+{
+    return static_cast<double>(x);
+}
+
+TEST(X87, AgreesWithThePortableSet)
+{
+    std::mt19937_64 random(42);
+    std::uniform_real_distribution<double> angle(-100, 100);
+    std::uniform_real_distribution<double> positive(1e-6, 1e6);
+    std::uniform_real_distribution<double> fraction(0, 1);
+    int trigDifferences = 0;
+    int powerDifferences = 0;
+    const int n = 20000;
+    for (int i = 0; i < n; ++i) {
+        const Extended a = angle(random);
+        const Extended p = positive(random);
+        const Extended f = fraction(random);
+        EXPECT_EQ(rounded(fpu::x87::arcTangent(a, p)), rounded(fpu::portable::arcTangent(a, p)));
+        EXPECT_EQ(rounded(fpu::x87::log2(p)), rounded(fpu::portable::log2(p)));
+        EXPECT_EQ(rounded(fpu::x87::squareRoot(p)), rounded(fpu::portable::squareRoot(p)));
+        trigDifferences += rounded(fpu::x87::sine(a)) != rounded(fpu::portable::sine(a));
+        trigDifferences += rounded(fpu::x87::cosine(a)) != rounded(fpu::portable::cosine(a));
+        trigDifferences +=
+            rounded(fpu::x87::partialTangent(a)) != rounded(fpu::portable::partialTangent(a));
+        powerDifferences += rounded(fpu::x87::powerOfTwoFraction(f)) !=
+                            rounded(fpu::portable::powerOfTwoFraction(f));
+    }
+    EXPECT_LT(trigDifferences, 3 * n / 100);
+    EXPECT_LT(powerDifferences, n / 100);
+}
+
+TEST(X87, Constants)
+{
+    EXPECT_EQ(fpu::x87::log2OfE(), fpu::portable::log2OfE());
+    EXPECT_EQ(fpu::x87::pi(), fpu::portable::pi());
+    EXPECT_EQ(fpu::x87::ln2(), std::numbers::ln2_v<Extended>);
+}
+
+TEST(X87, Scale)
+{
+    EXPECT_EQ(fpu::x87::scale(1.5L, 3), 12.0L);
+    EXPECT_EQ(fpu::x87::scale(1.5L, -1), 0.75L);
+    EXPECT_TRUE(std::isinf(fpu::x87::scale(1.5L, 1e300L)));
+    EXPECT_EQ(fpu::x87::scale(1.5L, -1e300L), 0.0L);
+    EXPECT_EQ(fpu::portable::scale(1.5L, 3), 12.0L);
+    EXPECT_TRUE(std::isinf(fpu::portable::scale(1.5L, 1e300L)));
+    EXPECT_EQ(fpu::portable::scale(1.5L, -1e300L), 0.0L);
+}
+
+TEST(X87, NothingTraps)
+{
+    // Masked exceptions: the non-finite results come back as values.
+    EXPECT_TRUE(std::isinf(fpu::x87::log2(0)));
+    EXPECT_TRUE(std::isnan(fpu::x87::log2(-1)));
+    EXPECT_TRUE(std::isnan(fpu::x87::squareRoot(-1)));
+    EXPECT_TRUE(std::isinf(fpu::x87::naturalLog(0)));
+}
+
+#endif
+
+TEST(X87, AngleLimit)
+{
+    EXPECT_TRUE(fpu::reducibleAngle(9223372036854775807.0L));
+    EXPECT_FALSE(fpu::reducibleAngle(9223372036854775808.0L));
+    EXPECT_FALSE(fpu::reducibleAngle(-9223372036854775808.0L));
+    EXPECT_TRUE(fpu::reducibleAngle(-9223372036854775807.0L));
+}
+
+} // namespace
