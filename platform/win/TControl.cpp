@@ -205,7 +205,7 @@ void attachWidget(TControl& control, QWidget* widget, bool createdSunken, bool f
     d.createdSunken = createdSunken;
     d.frameBased = frameBased;
     if (d.parent && implOf(*d.parent).widget)
-        widget->setParent(implOf(*d.parent).widget, widget->windowFlags());
+        widget->setParent(implOf(*d.parent).widget); // a child, no longer a window of its own
     // Deleted with its parent: forget it.
     QObject::connect(widget, &QObject::destroyed, [&d] { d.widget = nullptr; });
     new ControlEvents(widget, &control);
