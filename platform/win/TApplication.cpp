@@ -121,6 +121,7 @@ struct TApplication::Impl
     bool visible = false;
     bool running = false;
     bool terminated = false;
+    int windowGeneration = 0; // a quit message belongs to the window it was posted for
 };
 
 TApplication::TApplication(int& argc, char** argv) : d_(std::make_unique<Impl>())
@@ -157,6 +158,7 @@ void TApplication::createWindow()
         return;
     d_->windowExists = true;
     d_->terminated = false;
+    ++d_->windowGeneration;
 }
 
 bool TApplication::hasWindow() const
@@ -213,8 +215,13 @@ void TApplication::formCreated(TForm* form)
 
 void TApplication::formDestroyed(TForm* form)
 {
-    if (d_->mainForm == form)
-        d_->mainForm = nullptr;
+    if (d_->mainForm != form)
+        return;
+    d_->mainForm = nullptr;
+    // Without a message loop running, the application window goes with the main form; a
+    // later main form gets a new one.
+    if (!d_->running)
+        d_->windowExists = false;
 }
 
 void TApplication::run()
@@ -233,7 +240,9 @@ void TApplication::terminate()
     // The quit message: taken from the queue like any other.
     QMetaObject::invokeMethod(
         d_->app.get(),
-        [this] {
+        [this, generation = d_->windowGeneration] {
+            if (generation != d_->windowGeneration || !d_->windowExists)
+                return;
             d_->terminated = true;
             QApplication::exit(0);
         },

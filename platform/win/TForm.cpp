@@ -244,10 +244,8 @@ bool TForm::hasIcon() const
 void TForm::show()
 {
     setVisible(true);
-    if (QWidget* w = impl().widget) {
-        w->raise();
+    if (QWidget* w = impl().widget)
         w->activateWindow();
-    }
 }
 
 void TForm::close()
