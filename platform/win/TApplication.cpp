@@ -168,9 +168,10 @@ bool TApplication::hasWindow() const
 
 void TApplication::setTitle(const std::string& caption)
 {
+    // Kept only: the desktop's task bar shows the main form's own caption, which is the
+    // same. (Qt's application display name would be appended to every other window's
+    // title, message boxes included.)
     d_->title = caption;
-    // Also the name the desktop shows for the program's windows in its task bar.
-    QGuiApplication::setApplicationDisplayName(toQt(caption));
 }
 
 std::string TApplication::title() const

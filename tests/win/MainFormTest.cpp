@@ -91,7 +91,6 @@ TEST(MainWindow, BuiltHiddenWithItsSizeCaptionAndIcon)
     const QString caption = QStringLiteral("перевод виброскорости из  дБ в м/с");
     EXPECT_EQ(window->windowTitle(), caption);
     EXPECT_EQ(app().title(), utf8ToCp1251("перевод виброскорости из  дБ в м/с"));
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), caption); // the taskbar's name
 
     EXPECT_TRUE(main.form().hasIcon());
     EXPECT_TRUE(app().hasIcon());
