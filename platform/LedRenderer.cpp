@@ -23,7 +23,8 @@ std::uint32_t PixelImage::pixel(int x, int y) const
 
 namespace {
 
-enum Segment : unsigned {
+enum Segment : unsigned
+{
     top = 1,
     upperRight = 2,
     lowerRight = 4,
@@ -36,19 +37,32 @@ enum Segment : unsigned {
 unsigned patternOf(char c)
 {
     switch (c) {
-    case '0': return top | upperRight | lowerRight | bottom | lowerLeft | upperLeft;
-    case '1': return upperRight | lowerRight;
-    case '2': return top | upperRight | middle | lowerLeft | bottom;
-    case '3': return top | upperRight | middle | lowerRight | bottom;
-    case '4': return upperLeft | middle | upperRight | lowerRight;
-    case '5': return top | upperLeft | middle | lowerRight | bottom;
-    case '6': return top | upperLeft | lowerLeft | bottom | lowerRight | middle;
-    case '7': return top | upperRight | lowerRight;
-    case '8': return 127;
-    case '9': return top | upperLeft | upperRight | middle | lowerRight | bottom;
-    case '-': return middle;
-    case '_': return bottom;
-    default: return 0;
+    case '0':
+        return top | upperRight | lowerRight | bottom | lowerLeft | upperLeft;
+    case '1':
+        return upperRight | lowerRight;
+    case '2':
+        return top | upperRight | middle | lowerLeft | bottom;
+    case '3':
+        return top | upperRight | middle | lowerRight | bottom;
+    case '4':
+        return upperLeft | middle | upperRight | lowerRight;
+    case '5':
+        return top | upperLeft | middle | lowerRight | bottom;
+    case '6':
+        return top | upperLeft | lowerLeft | bottom | lowerRight | middle;
+    case '7':
+        return top | upperRight | lowerRight;
+    case '8':
+        return 127;
+    case '9':
+        return top | upperLeft | upperRight | middle | lowerRight | bottom;
+    case '-':
+        return middle;
+    case '_':
+        return bottom;
+    default:
+        return 0;
     }
 }
 

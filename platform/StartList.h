@@ -12,8 +12,7 @@ using StartAction = void (TObject::*)();
 
 void addStartAction(TObject* object, StartAction action);
 
-template <typename Component>
-void addStartAction(Component* object, void (Component::*action)())
+template <typename Component> void addStartAction(Component* object, void (Component::*action)())
 {
     static_assert(std::is_base_of_v<TObject, Component>, "a start action belongs to a component");
     addStartAction(static_cast<TObject*>(object), static_cast<StartAction>(action));

@@ -20,8 +20,8 @@ public:
     ~TKLedNumber() override;
 
     // Settings, besides the common ones.
-    std::string initialText;   // shown from initialisation until the first value
-    int textAlignment = 0;     // 0 left; 1 right, two pixels short of the edge; else centred
+    std::string initialText; // shown from initialisation until the first value
+    int textAlignment = 0;   // 0 left; 1 right, two pixels short of the edge; else centred
     TColor backColor = rgbColor(0, 0, 0);
     TColor litColor = rgbColor(0, 255, 0);
     TColor unlitColor = rgbColor(0, 128, 0);

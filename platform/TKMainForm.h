@@ -20,11 +20,11 @@ public:
     ~TKMainForm() override;
 
     // Settings, besides the common ones; `width` and `height` are the outer size.
-    std::string caption;                // also the application window's taskbar caption
-    int borderStyle = borderSizeable;   // borderNone ... borderDialog
-    std::string icon;                   // icon group of the program's resources; "": none
-    bool clientSizeGiven = false;       // on: width and height are the client area's size
-    bool centered = true;               // placed in the middle of the primary screen
+    std::string caption;              // also the application window's taskbar caption
+    int borderStyle = borderSizeable; // borderNone ... borderDialog
+    std::string icon;                 // icon group of the program's resources; "": none
+    bool clientSizeGiven = false;     // on: width and height are the client area's size
+    bool centered = true;             // placed in the middle of the primary screen
 
     // Outputs and data input.
     TK_Event start;      // fired by the start action, with an empty value

@@ -19,7 +19,7 @@ public:
     ~TKWin() override;
 
     // Settings; changing one after initialize() takes no effect until the next one.
-    int left = 0;  // relative to the parent's client area; a main form: on the screen
+    int left = 0; // relative to the parent's client area; a main form: on the screen
     int top = 0;
     int width = 0; // outer size
     int height = 0;

@@ -45,10 +45,13 @@ struct StartupMessages
         const char* display = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
         if (platform && *platform)
-            std::fprintf(stderr, "%s: cannot open a window: the window system \"%s\" could not be started\n",
-                         program.c_str(), platform);
+            std::fprintf(
+                stderr, "%s: cannot open a window: the window system \"%s\" could not be started\n",
+                program.c_str(), platform);
         else if ((!display || !*display) && (!wayland || !*wayland))
-            std::fprintf(stderr, "%s: cannot open a window: there is no display (DISPLAY and WAYLAND_DISPLAY are not set)\n",
+            std::fprintf(stderr,
+                         "%s: cannot open a window: there is no display (DISPLAY and "
+                         "WAYLAND_DISPLAY are not set)\n",
                          program.c_str());
         else
             std::fprintf(stderr, "%s: cannot open a window: the display \"%s\" cannot be reached\n",

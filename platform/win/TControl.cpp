@@ -33,6 +33,8 @@ QColor toQColor(TColor color)
 // The colour of a thin border.
 const QColor borderColor(0x64, 0x64, 0x64);
 
+} // namespace
+
 // Routes the widget's events to its control; forgets the control when it goes first.
 class ControlEvents : public QObject
 {
@@ -70,13 +72,6 @@ private:
     TControl* control_;
 };
 
-ControlEvents* eventsOf(QWidget* widget)
-{
-    return widget ? widget->findChild<ControlEvents*>(QString(), Qt::FindDirectChildrenOnly)
-                  : nullptr;
-}
-
-} // namespace
 
 QFont toQFont(const TFontRec& rec)
 {
@@ -135,11 +130,16 @@ void applyLook(TControl::Impl& d)
 Qt::CursorShape toQtCursor(int cursor)
 {
     switch (cursor) {
-    case cursorIBeam: return Qt::IBeamCursor;
-    case cursorCross: return Qt::CrossCursor;
-    case cursorHand: return Qt::PointingHandCursor;
-    case cursorWait: return Qt::WaitCursor;
-    default: return Qt::ArrowCursor;
+    case cursorIBeam:
+        return Qt::IBeamCursor;
+    case cursorCross:
+        return Qt::CrossCursor;
+    case cursorHand:
+        return Qt::PointingHandCursor;
+    case cursorWait:
+        return Qt::WaitCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 
@@ -208,7 +208,7 @@ void attachWidget(TControl& control, QWidget* widget, bool createdSunken, bool f
         widget->setParent(implOf(*d.parent).widget); // a child, no longer a window of its own
     // Deleted with its parent: forget it.
     QObject::connect(widget, &QObject::destroyed, [&d] { d.widget = nullptr; });
-    new ControlEvents(widget, &control);
+    d.events = new ControlEvents(widget, &control); // owned by the widget
     widget->setFocusPolicy(Qt::NoFocus);
     widget->setFont(toQFont(d.font));
     applyColors(d);
@@ -232,8 +232,8 @@ TControl::~TControl()
     onMouseLeave = nullptr;
     if (d_->tabStop && d_->form && d_->form != this)
         d_->form->removeTabStop(this);
-    if (ControlEvents* events = eventsOf(d_->widget))
-        events->forget();
+    if (d_->widget) // its event router lives as long as it does
+        d_->events->forget();
     // The control owns its widget; deleting it also takes it out of its parent.
     delete d_->widget;
 }
@@ -435,7 +435,8 @@ PixelImage TControl::grab() const
     out.resize(image.width(), image.height());
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        std::copy(line, line + image.width(), out.pixels.begin() + std::ptrdiff_t(y) * image.width());
+        std::copy(line, line + image.width(),
+                  out.pixels.begin() + std::ptrdiff_t(y) * image.width());
     }
     return out;
 }

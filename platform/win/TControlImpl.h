@@ -13,6 +13,8 @@ class QWidget;
 
 namespace flowkit {
 
+class ControlEvents;
+
 struct TControl::Impl
 {
     TControl* self = nullptr;
@@ -20,6 +22,7 @@ struct TControl::Impl
     TForm* form = nullptr;
     // Owned by the control; null once Qt has deleted it together with its parent.
     QWidget* widget = nullptr;
+    ControlEvents* events = nullptr; // routes the widget's events; goes with the widget
     long serial = 0;            // creation order, for the tab stops
     bool createdSunken = false; // edit boxes are; labels, images and forms are not
     bool frameBased = false;    // the widget is a QFrame and draws its edge itself

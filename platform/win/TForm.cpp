@@ -120,6 +120,10 @@ TForm::TForm() : TControl(nullptr), f_(std::make_unique<FormData>())
 
 TForm::~TForm()
 {
+    // Controls that outlive their form (their widgets went with its widget) no longer
+    // have a form to leave.
+    for (TControl* c : f_->tabStops)
+        implOf(*c).form = nullptr;
     if (impl().widget)
         f_->widget->forget();
     if (TApplication* app = TApplication::instance())
@@ -163,8 +167,7 @@ int TForm::width() const
 
 int TForm::height() const
 {
-    const int frame =
-        hasTitleBar(f_->borderStyle) ? 2 * formFrameWidth + formTitleHeight : 0;
+    const int frame = hasTitleBar(f_->borderStyle) ? 2 * formFrameWidth + formTitleHeight : 0;
     return clientHeight() + frame;
 }
 

@@ -10,10 +10,10 @@
 namespace flowkit {
 
 // Border styles of a form.
-constexpr int borderNone = 0;      // no title bar, fixed
-constexpr int borderSingle = 1;    // title bar, fixed, minimise box
-constexpr int borderSizeable = 2;  // title bar, sizing frame, minimise and maximise boxes
-constexpr int borderDialog = 3;    // title bar, fixed, no minimise or maximise box
+constexpr int borderNone = 0;     // no title bar, fixed
+constexpr int borderSingle = 1;   // title bar, fixed, minimise box
+constexpr int borderSizeable = 2; // title bar, sizing frame, minimise and maximise boxes
+constexpr int borderDialog = 3;   // title bar, fixed, no minimise or maximise box
 
 constexpr int formFrameWidth = 3;
 constexpr int formTitleHeight = 19;

@@ -22,9 +22,8 @@ protected:
     {
         if (image && image->width > 0 && image->height > 0 &&
             image->pixels.size() >= std::size_t(image->width) * std::size_t(image->height)) {
-            const QImage view(reinterpret_cast<const uchar*>(image->pixels.data()),
-                              image->width, image->height, image->width * 4,
-                              QImage::Format_RGB32);
+            const QImage view(reinterpret_cast<const uchar*>(image->pixels.data()), image->width,
+                              image->height, image->width * 4, QImage::Format_RGB32);
             QPainter painter(this);
             painter.setClipRect(contentsRect());
             painter.drawImage(contentsRect().topLeft(), view);

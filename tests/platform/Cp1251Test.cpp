@@ -16,7 +16,7 @@ struct Letter
 
 // Letters from every region of the upper half.
 const Letter letters[] = {
-    {0xC0, u'А'}, {0xDF, u'Я'}, {0xE0, u'а'}, {0xFF, u'я'}, {0xA8, u'Ё'},  {0xB8, u'ё'},
+    {0xC0, u'А'}, {0xDF, u'Я'}, {0xE0, u'а'}, {0xFF, u'я'},   {0xA8, u'Ё'}, {0xB8, u'ё'},
     {0x80, u'Ђ'}, {0x88, u'€'}, {0xB9, u'№'}, {0xA0, 0x00A0}, {0x96, u'–'}, {0x98, 0x0098},
 };
 
@@ -47,11 +47,11 @@ TEST(Cp1251, CharactersWithoutAByteBecomeAQuestionMark)
         std::u16string in;
         std::string out;
     } cases[] = {
-        {u"é", "?"},                   // Latin-1, not in the code page
-        {u"x中y", "x?y"},              // CJK
-        {u"a\U0001F600b", "a?b"},      // one character outside the basic plane: one "?"
+        {u"é", "?"},              // Latin-1, not in the code page
+        {u"x中y", "x?y"},         // CJK
+        {u"a\U0001F600b", "a?b"}, // one character outside the basic plane: one "?"
         {std::u16string(1, char16_t(0xD800)) + u"z", "?z"}, // lone high surrogate
-        {std::u16string(1, char16_t(0xDC00)), "?"},          // lone low surrogate
+        {std::u16string(1, char16_t(0xDC00)), "?"},         // lone low surrogate
         {u"", ""},
     };
     for (const auto& c : cases)
@@ -69,13 +69,13 @@ TEST(Cp1251, Utf8)
     } malformed[] = {
         {"a\xFF"
          "b",
-         "a?b"},                           // not a lead byte
-        {"\xD0", "?"},                    // sequence cut off at the end
-        {"\xD0z", "?z"},                  // missing continuation
-        {"\xC0\xAF", "??"},               // overlong form of "/"
-        {"\xED\xA0\x80", "???"},          // encoded surrogate
-        {"\xF4\x90\x80\x80", "????"},     // beyond U+10FFFF
-        {"\xF0\x9F\x98\x80", "?"},        // a well-formed emoji: one character, no byte
+         "a?b"},                      // not a lead byte
+        {"\xD0", "?"},                // sequence cut off at the end
+        {"\xD0z", "?z"},              // missing continuation
+        {"\xC0\xAF", "??"},           // overlong form of "/"
+        {"\xED\xA0\x80", "???"},      // encoded surrogate
+        {"\xF4\x90\x80\x80", "????"}, // beyond U+10FFFF
+        {"\xF0\x9F\x98\x80", "?"},    // a well-formed emoji: one character, no byte
     };
     for (const auto& c : malformed)
         EXPECT_EQ(utf8ToCp1251(c.in), c.out);

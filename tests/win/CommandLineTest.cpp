@@ -31,27 +31,27 @@ TEST(CommandLine, FirstParameter)
         {"", ""},
         {"vibroconv /ih", "/ih"},
         {"  vibroconv \t /ih  ", "/ih"},
-        {"vibroconv \"/ih\"", "/ih"},              // enclosing quotes removed
-        {"vibroconv \"\" /ih", "/ih"},             // an empty pair is skipped like a blank
-        {"vibroconv \"\"\"\" /ih", "/ih"},         // two of them
-        {"vibroconv \"\"/ih", "/ih"},              // also when it touches the parameter
+        {"vibroconv \"/ih\"", "/ih"},      // enclosing quotes removed
+        {"vibroconv \"\" /ih", "/ih"},     // an empty pair is skipped like a blank
+        {"vibroconv \"\"\"\" /ih", "/ih"}, // two of them
+        {"vibroconv \"\"/ih", "/ih"},      // also when it touches the parameter
         {"vibroconv /IH", "/IH"},
         {"vibroconv /ih2", "/ih2"},
         {"vibroconv x /ih", "x"},
         {"\"C:\\Program Files\\vibroconv.exe\" /ih", "/ih"},
-        {"vibroconv \"a b\" /ih", "a b"},          // a quoted section holds blanks
-        {"vibroconv \"/ih", "\"/ih"},              // unbalanced: runs to the end, kept
+        {"vibroconv \"a b\" /ih", "a b"}, // a quoted section holds blanks
+        {"vibroconv \"/ih", "\"/ih"},     // unbalanced: runs to the end, kept
         {"vibroconv /ih\"", "/ih\""},
-        {"vibroconv \"", "\""},                    // one quote: too short to strip
-        {"vibroconv \"/i\"h", "\"/i\"h"},          // does not end with a quote
-        {"vibroconv /\"ih\"", "/\"ih\""},          // quotes inside stay
+        {"vibroconv \"", "\""},           // one quote: too short to strip
+        {"vibroconv \"/i\"h", "\"/i\"h"}, // does not end with a quote
+        {"vibroconv /\"ih\"", "/\"ih\""}, // quotes inside stay
         {"vibroconv \"x y\"z w", "\"x y\"z"},
-        {"\"\"\"\"\"\"", ""},                      // only quotes
-        {"vibroconv \"\"\"\"\"", "\""},            // an odd number leaves one
-        {"vibroconv\x01/ih", "/ih"},               // every code from 1 to 32 is a blank
-        {"vibroconv\xA0/ih", ""},                  // 160 is no blank: one parameter
+        {"\"\"\"\"\"\"", ""},           // only quotes
+        {"vibroconv \"\"\"\"\"", "\""}, // an odd number leaves one
+        {"vibroconv\x01/ih", "/ih"},    // every code from 1 to 32 is a blank
+        {"vibroconv\xA0/ih", ""},       // 160 is no blank: one parameter
         {"vibroconv \xC4\xE1", "\xC4\xE1"},
-        {std::string("vibroconv \0/ih", 14), ""},  // the line ends at NUL
+        {std::string("vibroconv \0/ih", 14), ""}, // the line ends at NUL
     };
     for (const auto& c : cases)
         EXPECT_EQ(commandLineParameter(c.line, 1), c.first) << c.line;
@@ -94,8 +94,8 @@ TEST(CommandLine, RebuiltFromArguments)
         {{"/opt/my tools/vibroconv", "/ih"}, "\"/opt/my tools/vibroconv\" /ih"},
         {{"vibroconv", "\"/ih\""}, "vibroconv \"/ih\""}, // quotes the user gave: as they are
         {{"vibroconv", "a \"b c\""}, "vibroconv a \"b c\""},
-        {{"vibroconv", "дБ"}, "vibroconv \xE4\xC1"},     // Windows-1251 bytes
-        {{"vibroconv", "\xFF"}, "vibroconv ?"},          // not UTF-8
+        {{"vibroconv", "дБ"}, "vibroconv \xE4\xC1"}, // Windows-1251 bytes
+        {{"vibroconv", "\xFF"}, "vibroconv ?"},      // not UTF-8
     };
     for (const auto& c : cases)
         EXPECT_EQ(rebuild(c.args), c.line) << c.line;
@@ -116,10 +116,9 @@ TEST(CommandLine, SwitchFromArguments)
         {{"vibroconv", "/IH"}, false},
         {{"vibroconv", "/ih2"}, false},
         {{"vibroconv", "x", "/ih"}, false},
-        {{"vibroconv", "/ih "}, false},   // a blank inside: quoted, and the blank stays
+        {{"vibroconv", "/ih "}, false}, // a blank inside: quoted, and the blank stays
         {{"vibroconv", "\"\""}, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(commandLineParameter(rebuild(c.args), 1) == "/ih", c.isSwitch)
-            << rebuild(c.args);
+        EXPECT_EQ(commandLineParameter(rebuild(c.args), 1) == "/ih", c.isSwitch) << rebuild(c.args);
 }

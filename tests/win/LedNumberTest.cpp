@@ -1,7 +1,7 @@
 // The readout through its component and its window: what its pixels show.
 #include "Cp1251.h"
-#include "TConversionScheme.h"
 #include "TControlImpl.h"
+#include "TConversionScheme.h"
 #include "TKLedNumber.h"
 #include "TKMainForm.h"
 
@@ -40,8 +40,8 @@ std::string readCells(const PixelImage& image, int x0, int count, std::uint32_t 
     std::string out;
     for (int i = 0; i < count; ++i) {
         const int x = x0 + 15 * i;
-        const int samples[7][2] = {{x + 6, 0},   {x + 12, 5}, {x + 12, 15}, {x + 6, 19},
-                                   {x, 15},      {x, 5},      {x + 6, 10}};
+        const int samples[7][2] = {{x + 6, 0}, {x + 12, 5}, {x + 12, 15}, {x + 6, 19},
+                                   {x, 15},    {x, 5},      {x + 6, 10}};
         unsigned pattern = 0;
         for (int s = 0; s < 7; ++s)
             if (image.pixel(samples[s][0], samples[s][1]) == lit)
@@ -107,7 +107,7 @@ TEST(SchemeReadout, AtStartNineteenDashesFillItsWidth)
     for (int i = 0; i < 19; ++i) {
         for (int x = 15 * i + 1; x <= 15 * i + 11; ++x)
             EXPECT_EQ(image.pixel(x, 10), green) << x; // the bar spans the cell
-        for (int y = 0; y < 20; ++y) {                  // two empty columns after each cell
+        for (int y = 0; y < 20; ++y) {                 // two empty columns after each cell
             EXPECT_EQ(image.pixel(15 * i + 13, y), black);
             EXPECT_EQ(image.pixel(15 * i + 14, y), black);
         }
@@ -152,12 +152,11 @@ TEST_F(Readout, AlignmentPlacesTheRow)
         std::string text;
         int x0;
     } cases[] = {
-        {0, "12", 0},
-        {1, "12", 255},  // the last cell ends two pixels short of the right edge
-        {2, "12", 127},  // (285 - 30) div 2
-        {7, "12", 127},  // any other value centres too
-        {1, longText, -60}, // loses its first four characters
-        {2, longText, -30}, // truncated toward zero
+        {0, "12", 0},       {1, "12", 255}, // the last cell ends two pixels short of the right edge
+        {2, "12", 127},                     // (285 - 30) div 2
+        {7, "12", 127},                     // any other value centres too
+        {1, longText, -60},                 // loses its first four characters
+        {2, longText, -30},                 // truncated toward zero
     };
     for (const auto& c : cases) {
         led.textAlignment = c.alignment;
@@ -178,8 +177,8 @@ TEST_F(Readout, InitialTextShowsAtSetUpAndResizingRendersAgain)
 {
     led.initialText = "12:3";
     led.initialize();
-    EXPECT_EQ(readCells(led.image(), 0, 4), "12 3"); // the colon has no segments
-    EXPECT_EQ(led.image().pixel(15 * 2 + 6, 5), green); // its upper dot
+    EXPECT_EQ(readCells(led.image(), 0, 4), "12 3");     // the colon has no segments
+    EXPECT_EQ(led.image().pixel(15 * 2 + 6, 5), green);  // its upper dot
     EXPECT_EQ(led.image().pixel(15 * 2 + 6, 15), green); // its lower dot
 
     led.setBounds(20, 90, 100, 40);
@@ -230,7 +229,7 @@ TEST_F(Readout, AnyTextRendersWithoutHarm)
         std::string seen;
     } cases[] = {
         {std::string("\x01\x02\r\n\t\x7f\0-", 8), 0, "       -"}, // no pattern: empty cells
-        {utf8ToCp1251("中文 E+"), 0, "     "},  // "??" from the window layer's edge
+        {utf8ToCp1251("中文 E+"), 0, "     "}, // "??" from the window layer's edge
         {nines, 0, std::string(19, '8')},
         {nines, 1, std::string(19, '8')},
         {nines, 2, std::string(18, '8')}, // the row starts 7 pixels before the left edge

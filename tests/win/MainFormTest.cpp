@@ -86,7 +86,8 @@ TEST(MainWindow, BuiltHiddenWithItsSizeCaptionAndIcon)
     EXPECT_EQ(main.form().height(), 224);
     EXPECT_EQ(window->size(), QSize(326, 199)); // the client area
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    EXPECT_FALSE(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(window->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     const QString caption = QStringLiteral("перевод виброскорости из  дБ в м/с");
     EXPECT_EQ(window->windowTitle(), caption);

@@ -35,7 +35,6 @@ private:
     std::unique_ptr<flowkit::TApplication> app_;
 };
 
-[[maybe_unused]] const auto* environment =
-    ::testing::AddGlobalTestEnvironment(new WindowSystem);
+[[maybe_unused]] const auto* environment = ::testing::AddGlobalTestEnvironment(new WindowSystem);
 
 } // namespace

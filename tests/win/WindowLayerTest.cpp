@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -234,7 +235,7 @@ TEST(Look, EdgesAndClientSizes)
         int look;
         int clientWidth;
     } cases[] = {
-        {&edit, lookSunken, 96}, {&edit, lookFlat, 98},  {&edit, lookKeep, 96},
+        {&edit, lookSunken, 96},  {&edit, lookFlat, 98},   {&edit, lookKeep, 96},
         {&label, lookSunken, 96}, {&label, lookFlat, 100}, {&label, lookKeep, 100},
         {&image, lookSunken, 96}, {&image, lookFlat, 100}, {&image, lookKeep, 100},
     };
@@ -368,9 +369,8 @@ TEST(Navigation, TabStopsInCreationOrder)
     ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(form)));
 
     const auto focusedName = [&]() -> std::string {
-        for (auto [c, name] : {std::pair<TControl*, const char*>{&first, "first"},
-                               {&memo, "memo"},
-                               {&last, "last"}})
+        for (auto [c, name] :
+             {std::pair<TControl*, const char*>{&first, "first"}, {&memo, "memo"}, {&last, "last"}})
             if (c->focused())
                 return name;
         return "none";
@@ -386,8 +386,8 @@ TEST(Navigation, TabStopsInCreationOrder)
     EXPECT_EQ(press(Qt::Key_Tab), "last");
     EXPECT_EQ(press(Qt::Key_Tab), "first"); // wraps
     EXPECT_EQ(press(Qt::Key_Backtab, Qt::ShiftModifier), "last");
-    EXPECT_EQ(press(Qt::Key_Up), "memo");      // single-line box: previous
-    EXPECT_EQ(press(Qt::Key_Down), "memo");    // the memo keeps its arrow keys
+    EXPECT_EQ(press(Qt::Key_Up), "memo");   // single-line box: previous
+    EXPECT_EQ(press(Qt::Key_Down), "memo"); // the memo keeps its arrow keys
     EXPECT_EQ(press(Qt::Key_PageDown), "memo");
     EXPECT_EQ(press(Qt::Key_Tab, Qt::ShiftModifier), "first");
     EXPECT_EQ(press(Qt::Key_Down), "memo");
@@ -418,4 +418,25 @@ TEST(MessageBoxHook, RealBoxShowsTextAndCaptionWithOkOnly)
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(buttons, QMessageBox::Ok);
     EXPECT_FALSE(owned);
+}
+
+TEST(Control, OutlivingItsFormIsHarmless)
+{
+    auto form = std::make_unique<TForm>();
+    TEdit edit(form.get());
+    TMemo memo(form.get());
+    TImageControl image(form.get());
+    int changes = 0;
+    edit.onChange = [&] { ++changes; };
+    form.reset(); // takes the widgets with it
+
+    edit.setText("x");
+    memo.setText("y");
+    image.setBounds(0, 0, 10, 10);
+    image.setLook(lookSunken);
+    EXPECT_EQ(edit.text(), "");
+    EXPECT_EQ(memo.caretPos(), 0);
+    EXPECT_EQ(image.width(), 0);
+    EXPECT_EQ(image.grab().width, 0);
+    EXPECT_EQ(changes, 0);
 }
