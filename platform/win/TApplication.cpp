@@ -5,6 +5,7 @@
 #include "TFontRec.h"
 #include "TForm.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -97,6 +98,8 @@ void showQtMessageBox(const std::string& text, const std::string& caption)
 {
     QMessageBox box(QMessageBox::NoIcon, toQt(caption), toQt(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+        ok->setIcon(QIcon()); // a plain button, whatever the desktop's theme adds
     box.exec();
 }
 
