@@ -82,7 +82,7 @@ public:
 
     // Asks for a repaint at the next paint.
     void invalidate();
-    // Paints the control as it is now into an image of its outer size.
+    // Paints the control as it is now into an image of its size (a form: its client area).
     PixelImage grab() const;
 
     // Events. onResize follows every change of the client size, the program's own
