@@ -1,5 +1,6 @@
 #include "Cp1251.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -7,7 +8,8 @@ namespace flowkit {
 
 namespace {
 
-// The upper half of the code page, 0x80..0xFF.
+// Unicode of the bytes 0x80 to 0xFF. The one byte the code page leaves unassigned, 0x98,
+// stands for U+0098 so that every byte survives the way there and back.
 constexpr std::array<char16_t, 128> upperHalf = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, // 80
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F, // 88
@@ -17,47 +19,131 @@ constexpr std::array<char16_t, 128> upperHalf = {
     0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, // A8
     0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, // B0
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, // B8
-    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, // C0: А..
-    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
-    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
-    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
-    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, // E0: а..
-    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
-    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
-    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, // C0
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F, // C8
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427, // D0
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F, // D8
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, // E0
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F, // E8
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, // F0
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F, // F8
 };
 
-void appendUtf8(std::string& out, char32_t c)
+// The reverse of upperHalf, sorted by code point, built once.
+struct ReverseEntry
+{
+    char16_t code;
+    unsigned char byte;
+};
+
+const std::array<ReverseEntry, 128>& reverseTable()
+{
+    static const std::array<ReverseEntry, 128> table = [] {
+        std::array<ReverseEntry, 128> t{};
+        for (int i = 0; i < 128; ++i)
+            t[i] = {upperHalf[i], static_cast<unsigned char>(0x80 + i)};
+        std::sort(t.begin(), t.end(),
+                  [](const ReverseEntry& a, const ReverseEntry& b) { return a.code < b.code; });
+        return t;
+    }();
+    return table;
+}
+
+char16_t toUnicode(unsigned char byte)
+{
+    return byte < 0x80 ? char16_t(byte) : upperHalf[byte - 0x80];
+}
+
+// The byte of a code point, "?" when the code page has none.
+char toByte(char32_t code)
+{
+    if (code < 0x80)
+        return static_cast<char>(code);
+    const auto& table = reverseTable();
+    auto it = std::lower_bound(table.begin(), table.end(), code,
+                               [](const ReverseEntry& e, char32_t c) { return e.code < c; });
+    if (it != table.end() && it->code == code)
+        return static_cast<char>(it->byte);
+    return '?';
+}
+
+void appendUtf8(std::string& out, char16_t c)
 {
     if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
+        out += static_cast<char>(c);
     } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+bool isSurrogate(char32_t c)
+{
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+// Decodes one well-formed UTF-8 sequence at text[i]; returns its length, or 0 when the
+// bytes there are not one (bad lead byte, missing or bad continuation, overlong form,
+// surrogate, beyond U+10FFFF).
+std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& code)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length;
+    char32_t minimum;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, minimum = 0x80, code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, minimum = 0x800, code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, minimum = 0x10000, code = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() - i < length)
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (byte(i + k) & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || isSurrogate(code))
+        return 0;
+    return length;
 }
 
 } // namespace
 
-char32_t cp1251ToUnicode(unsigned char byte)
+std::u16string cp1251ToUtf16(std::string_view text)
 {
-    return byte < 0x80 ? char32_t(byte) : char32_t(upperHalf[byte - 0x80]);
+    std::u16string out(text.size(), u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        out[i] = toUnicode(static_cast<unsigned char>(text[i]));
+    return out;
 }
 
-char unicodeToCp1251(char32_t codePoint)
+std::string utf16ToCp1251(std::u16string_view text)
 {
-    if (codePoint < 0x80)
-        return static_cast<char>(codePoint);
-    if (codePoint >= 0x0410 && codePoint <= 0x044F)
-        return static_cast<char>(0xC0 + (codePoint - 0x0410));
-    for (std::size_t i = 0; i < upperHalf.size(); ++i)
-        if (upperHalf[i] == codePoint)
-            return static_cast<char>(0x80 + i);
-    return '?';
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            out += '?';
+            ++i;
+        } else {
+            out += toByte(c); // a lone surrogate has no byte: "?"
+        }
+    }
+    return out;
 }
 
 std::string cp1251ToUtf8(std::string_view text)
@@ -65,7 +151,7 @@ std::string cp1251ToUtf8(std::string_view text)
     std::string out;
     out.reserve(text.size() * 2);
     for (char c : text)
-        appendUtf8(out, cp1251ToUnicode(static_cast<unsigned char>(c)));
+        appendUtf8(out, toUnicode(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -73,43 +159,16 @@ std::string utf8ToCp1251(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = 0;
-        char32_t c = 0;
-        if (lead < 0x80) {
-            length = 1;
-            c = lead;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            c = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            c = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            c = lead & 0x07;
-        }
-        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80)
-                valid = false;
-            else
-                c = c << 6 | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and code points beyond Unicode are malformed too.
-        static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (valid && (c < smallest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF))
-            valid = false;
-        if (!valid) {
-            out.push_back('?');
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t code = 0;
+        const std::size_t length = decodeUtf8(text, i, code);
+        if (length == 0) {
+            out += '?';
             ++i;
-            continue;
+        } else {
+            out += toByte(code);
+            i += length;
         }
-        out.push_back(unicodeToCp1251(c));
-        i += static_cast<std::size_t>(length);
     }
     return out;
 }

@@ -1,5 +1,6 @@
-// Windows-1251, the code page of every text inside the program, and Unicode, the code
-// of the world outside it (windows, terminals). Conversions happen only at that edge.
+// Windows-1251, the encoding of every text inside the program, and Unicode, the encoding of
+// the desktop. The first 128 code points are ASCII in both; the upper 128 come from one
+// table. A character with no Windows-1251 form becomes "?".
 #pragma once
 
 #include <string>
@@ -7,17 +8,13 @@
 
 namespace flowkit {
 
-// The Unicode code point of a Windows-1251 byte. Bytes below 128 are ASCII; the one
-// unassigned byte, 0x98, maps to U+0098 so that every byte survives a round trip.
-char32_t cp1251ToUnicode(unsigned char byte);
-
-// The Windows-1251 byte of a code point, or '?' when the code page has none.
-char unicodeToCp1251(char32_t codePoint);
+std::u16string cp1251ToUtf16(std::string_view text);
+// A surrogate pair (one character outside the basic plane) becomes one "?", as does a
+// lone surrogate.
+std::string utf16ToCp1251(std::u16string_view text);
 
 std::string cp1251ToUtf8(std::string_view text);
-
-// Each code point becomes its Windows-1251 byte or '?'; a malformed UTF-8 sequence
-// becomes one '?' per byte that cannot start or continue a sequence.
+// Every byte that does not belong to a well-formed UTF-8 sequence becomes one "?".
 std::string utf8ToCp1251(std::string_view text);
 
 } // namespace flowkit

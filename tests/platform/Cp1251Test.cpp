@@ -8,49 +8,75 @@ using namespace flowkit;
 
 namespace {
 
-TEST(Cp1251, EveryByteSurvivesARoundTrip)
+struct Letter
 {
-    std::string all;
-    for (int b = 1; b < 256; ++b)
-        all.push_back(static_cast<char>(b));
-    EXPECT_EQ(utf8ToCp1251(cp1251ToUtf8(all)), all);
-}
+    unsigned char byte;
+    char16_t code;
+};
 
-TEST(Cp1251, KnownTexts)
+// Letters from every region of the upper half.
+const Letter letters[] = {
+    {0xC0, u'А'}, {0xDF, u'Я'}, {0xE0, u'а'}, {0xFF, u'я'},   {0xA8, u'Ё'}, {0xB8, u'ё'},
+    {0x80, u'Ђ'}, {0x88, u'€'}, {0xB9, u'№'}, {0xA0, 0x00A0}, {0x96, u'–'}, {0x98, 0x0098},
+};
+
+} // namespace
+
+TEST(Cp1251, LettersBothWays)
 {
-    const struct
-    {
-        const char* cp1251;
-        const char* utf8;
-    } cases[] = {
-        {"\xC2\xE2\xE5\xE4\xE8\xF2\xE5 \xF7\xE8\xF1\xEB\xEE", "Введите число"},
-        {"\xA8\xB8", "Ёё"},
-        {"\xB9 \x88 \x96", "№ € –"},
-        {"m/s", "m/s"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(cp1251ToUtf8(c.cp1251), c.utf8);
-        EXPECT_EQ(utf8ToCp1251(c.utf8), c.cp1251);
+    for (const Letter& l : letters) {
+        const std::string byte(1, static_cast<char>(l.byte));
+        EXPECT_EQ(cp1251ToUtf16(byte), std::u16string(1, l.code)) << int(l.byte);
+        EXPECT_EQ(utf16ToCp1251(std::u16string(1, l.code)), byte) << int(l.byte);
     }
 }
 
-TEST(Cp1251, UnmappableAndMalformedBecomeQuestionMarks)
+TEST(Cp1251, EveryByteSurvivesTheWayThereAndBack)
+{
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    EXPECT_EQ(utf16ToCp1251(cp1251ToUtf16(all)), all);
+    EXPECT_EQ(utf8ToCp1251(cp1251ToUtf8(all)), all);
+}
+
+TEST(Cp1251, CharactersWithoutAByteBecomeAQuestionMark)
 {
     const struct
     {
-        std::string utf8;
-        std::string cp1251;
+        std::u16string in;
+        std::string out;
     } cases[] = {
-        {"日本", "??"},                    // no form in the code page
-        {"\xF0\x9F\x98\x80!", "?!"},       // a four-byte code point
-        {"a\xFF" "b", "a?b"},              // a byte that never starts a sequence
-        {"\xD0", "?"},                     // a sequence cut off at the end
-        {"\xC0\xAF", "??"},                // an overlong form
-        {"\xED\xA0\x80", "???"},           // a surrogate
-        {std::string("a\0b", 3), std::string("a\0b", 3)},
+        {u"é", "?"},              // Latin-1, not in the code page
+        {u"x中y", "x?y"},         // CJK
+        {u"a\U0001F600b", "a?b"}, // one character outside the basic plane: one "?"
+        {std::u16string(1, char16_t(0xD800)) + u"z", "?z"}, // lone high surrogate
+        {std::u16string(1, char16_t(0xDC00)), "?"},         // lone low surrogate
+        {u"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(utf8ToCp1251(c.utf8), c.cp1251);
+        EXPECT_EQ(utf16ToCp1251(c.in), c.out);
 }
 
-} // namespace
+TEST(Cp1251, Utf8)
+{
+    EXPECT_EQ(cp1251ToUtf8(utf8ToCp1251("Сделано в Flowkit.")), "Сделано в Flowkit.");
+    EXPECT_EQ(utf8ToCp1251("дБ"), "\xE4\xC1");
+    const struct
+    {
+        std::string in;
+        std::string out;
+    } malformed[] = {
+        {"a\xFF"
+         "b",
+         "a?b"},                      // not a lead byte
+        {"\xD0", "?"},                // sequence cut off at the end
+        {"\xD0z", "?z"},              // missing continuation
+        {"\xC0\xAF", "??"},           // overlong form of "/"
+        {"\xED\xA0\x80", "???"},      // encoded surrogate
+        {"\xF4\x90\x80\x80", "????"}, // beyond U+10FFFF
+        {"\xF0\x9F\x98\x80", "?"},    // a well-formed emoji: one character, no byte
+    };
+    for (const auto& c : malformed)
+        EXPECT_EQ(utf8ToCp1251(c.in), c.out);
+}

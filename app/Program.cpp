@@ -1,0 +1,43 @@
+#include "Program.h"
+
+#include "CommandLine.h"
+#include "Cp1251.h"
+#include "MessageBox.h"
+#include "StartList.h"
+#include "TApplication.h"
+#include "TConversionScheme.h"
+#include "TKHintManager.h"
+
+#include <memory>
+
+namespace vibroconv {
+
+using namespace flowkit;
+
+void startStep(TApplication& app, TKMainForm& mainWindow)
+{
+    app.setVisible(mainWindow.visible);
+    setDispatch(true);
+    runStartList();
+}
+
+int runProgram(TApplication& app, const std::string& commandLine)
+{
+    // The tooltip manager; its tooltips appear only with the first hint.
+    TKHintManager hints(TFontRec{"Tahoma", 8, 0, 0, 1});
+    // (Several main windows of one program would tell each other of their moves; this
+    // program has one, so there is nothing to set up for that.)
+
+    if (commandLineParameter(commandLine, 1) == "/ih") {
+        showMessageBox(utf8ToCp1251("Сделано в Flowkit."), "Flowkit Info");
+        return 0;
+    }
+
+    auto scheme = std::make_unique<TConversionScheme>();
+    startStep(app, *scheme->MainWindow);
+    app.run();
+    scheme.reset();
+    return 0;
+}
+
+} // namespace vibroconv

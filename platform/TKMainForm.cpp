@@ -1,0 +1,77 @@
+#include "TKMainForm.h"
+
+#include "StartList.h"
+#include "TApplication.h"
+
+namespace flowkit {
+
+TKMainForm::TKMainForm() : TKWin(nullptr)
+{
+    if (TApplication* app = TApplication::instance())
+        app->createWindow();
+    ensureWindow();
+    form().onCloseQuery = [this] { return closeQuery(); };
+    addStartAction(this, &TKMainForm::startAction);
+}
+
+TKMainForm::~TKMainForm()
+{
+    removeStartActions(this);
+    form().onCloseQuery = nullptr;
+}
+
+std::unique_ptr<TControl> TKMainForm::createWindow(TControl*)
+{
+    return std::make_unique<TForm>();
+}
+
+TForm& TKMainForm::form() const
+{
+    return static_cast<TForm&>(*window());
+}
+
+void TKMainForm::applySettings()
+{
+    TForm& f = form();
+    f.setBorderStyle(borderStyle);
+    TKWin::applySettings();
+    if (clientSizeGiven)
+        f.setBounds(left, top, width + f.width() - f.clientWidth(),
+                    height + f.height() - f.clientHeight());
+    f.setCaption(caption);
+    f.setIcon(icon);
+    if (TApplication* app = TApplication::instance()) {
+        app->setTitle(caption);
+        app->setIcon(icon);
+        if (centered) {
+            // By the outer size; the division truncates toward zero.
+            left = (app->screenWidth() - f.width()) / 2;
+            top = (app->screenHeight() - f.height()) / 2;
+            f.setBounds(left, top, f.width(), f.height());
+        }
+    }
+}
+
+void TKMainForm::startAction()
+{
+    TData none;
+    fireOutput(start, none);
+    if (visible)
+        form().show();
+}
+
+bool TKMainForm::closeQuery()
+{
+    // Every close request here is an ordinary one: the may-close answer decides.
+    TData incoming;
+    if (toInteger(readInput(incoming, mayClose)) != 0)
+        return false;
+    // A program with several main windows would close the others now; this layer has one.
+    TData none;
+    fireOutput(close, none);
+    setDispatch(false);
+    // The position is not remembered: nothing is written.
+    return true;
+}
+
+} // namespace flowkit

@@ -1,0 +1,71 @@
+// The program's window system: it opens the desktop's display, runs the message loop and
+// stands for the application window, the hidden window behind the taskbar entry that
+// carries the program's caption and icon.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace flowkit {
+
+class TForm;
+struct TFontRec;
+
+class TApplication
+{
+public:
+    // Opens the display and installs the real message box (showMessageBox). When no display
+    // can be opened, says so in one line on standard error and ends the process with exit
+    // code 1. The window system takes its own options (such as "-display NAME") out of
+    // argc and argv; both must outlive the object. One object per process.
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // The one object, or null before it exists.
+    static TApplication* instance();
+
+    // The application window. It exists from createWindow() until the message loop ends.
+    void createWindow();
+    bool hasWindow() const;
+    void setTitle(const std::string& caption); // the taskbar caption; Windows-1251
+    std::string title() const;
+    // Loads the icon group `name` of the program's resources (all its sizes); an unknown
+    // name leaves the icon as it was.
+    void setIcon(const std::string& name);
+    bool hasIcon() const;
+    void setVisible(bool on);
+    bool visible() const;
+
+    // The main form: the first form created. Closing it ends the message loop.
+    TForm* mainForm() const;
+
+    // Runs the message loop until terminate() is called: sets the running flag and makes
+    // sure the application window exists; afterwards sets the terminated flag, clears the
+    // running flag and tears the application window down.
+    void run();
+    // Posts the quit message: the loop ends once it has taken it.
+    void terminate();
+    bool running() const;
+    bool terminated() const;
+    // Handles every message that is waiting, then returns.
+    void processMessages();
+
+    // The primary screen's size in pixels.
+    int screenWidth() const;
+    int screenHeight() const;
+
+    // The font of tooltips.
+    void setHintFont(const TFontRec& font);
+
+private:
+    friend class TForm;
+    void formCreated(TForm* form);
+    void formDestroyed(TForm* form);
+
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+} // namespace flowkit

@@ -1,0 +1,479 @@
+#include "TControl.h"
+
+#include "Cp1251.h"
+#include "LedRenderer.h"
+#include "TApplication.h"
+#include "TControlImpl.h"
+#include "TForm.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+#include <qdrawutil.h>
+
+#include <algorithm>
+
+namespace flowkit {
+
+namespace {
+
+long nextSerial = 0;
+
+QColor toQColor(TColor color)
+{
+    return QColor::fromRgb(QRgb(0xFF000000u | colorToRgb(color)));
+}
+
+// The colour of a thin border.
+const QColor borderColor(0x64, 0x64, 0x64);
+
+} // namespace
+
+// Routes the widget's events to its control; forgets the control when it goes first.
+class ControlEvents : public QObject
+{
+public:
+    ControlEvents(QWidget* widget, TControl* control) : QObject(widget), control_(control)
+    {
+        widget->installEventFilter(this);
+    }
+    void forget() { control_ = nullptr; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!control_)
+            return false;
+        switch (event->type()) {
+        case QEvent::Enter:
+            if (control_->onMouseEnter)
+                control_->onMouseEnter();
+            break;
+        case QEvent::Leave:
+            if (control_->onMouseLeave)
+                control_->onMouseLeave();
+            break;
+        case QEvent::Resize:
+            reportResize(*control_);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    TControl* control_;
+};
+
+
+QFont toQFont(const TFontRec& rec)
+{
+    QString family = toQt(rec.name);
+    if (family.isEmpty() || !QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+        family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    QFont font(family);
+    font.setPointSize(std::max<int>(rec.size, 1));
+    font.setBold(rec.style & fsBold);
+    font.setItalic(rec.style & fsItalic);
+    font.setUnderline(rec.style & fsUnderline);
+    font.setStrikeOut(rec.style & fsStrikeOut);
+    return font;
+}
+
+namespace {
+
+void applyColors(TControl::Impl& d)
+{
+    QPalette palette = d.widget->palette();
+    const QColor back = toQColor(d.color);
+    const QColor text = toQColor(d.font.color);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, back);
+        palette.setColor(group, QPalette::Base, back);
+    }
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, text);
+        // A frame-based edit box draws its thin border in WindowText.
+        palette.setColor(group, QPalette::WindowText,
+                         d.frameBased && d.createdSunken ? borderColor : text);
+    }
+    d.widget->setPalette(palette);
+    d.widget->setAutoFillBackground(true);
+}
+
+void applyLook(TControl::Impl& d)
+{
+    const int edge = edgeWidth(d.look, d.createdSunken);
+    if (d.frameBased) {
+        auto* frame = static_cast<QFrame*>(d.widget);
+        if (edge == 2) {
+            frame->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        } else if (edge == 1) {
+            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+            frame->setLineWidth(1);
+        } else {
+            frame->setFrameStyle(QFrame::NoFrame);
+        }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(d.widget)) {
+        edit->setTextMargins(edge + 1, edge, edge + 1, edge);
+    }
+    d.widget->update();
+}
+
+Qt::CursorShape toQtCursor(int cursor)
+{
+    switch (cursor) {
+    case cursorIBeam:
+        return Qt::IBeamCursor;
+    case cursorCross:
+        return Qt::CrossCursor;
+    case cursorHand:
+        return Qt::PointingHandCursor;
+    case cursorWait:
+        return Qt::WaitCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+QString toQt(const std::string& cp1251)
+{
+    const std::u16string text = cp1251ToUtf16(cp1251);
+    return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+}
+
+std::string fromQt(const QString& text)
+{
+    return utf16ToCp1251(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
+}
+
+TControl::Impl& implOf(const TControl& control)
+{
+    return *control.d_;
+}
+
+int edgeWidth(int look, bool createdSunken)
+{
+    if (look == lookSunken)
+        return 2;
+    if (look == lookFlat)
+        return createdSunken ? 1 : 0;
+    return createdSunken ? 2 : 0;
+}
+
+void paintEdge(QWidget* widget, int look, bool createdSunken)
+{
+    const int edge = edgeWidth(look, createdSunken);
+    if (edge == 0)
+        return;
+    QPainter painter(widget);
+    if (edge == 2)
+        qDrawWinPanel(&painter, widget->rect(), widget->palette(), true);
+    else
+        qDrawPlainRect(&painter, widget->rect(), borderColor, 1);
+}
+
+void reportResize(TControl& control)
+{
+    TControl::Impl& d = implOf(control);
+    if (!d.widget)
+        return;
+    const int w = control.clientWidth();
+    const int h = control.clientHeight();
+    if (w == d.reportedWidth && h == d.reportedHeight)
+        return;
+    d.reportedWidth = w;
+    d.reportedHeight = h;
+    if (control.onResize)
+        control.onResize();
+}
+
+void attachWidget(TControl& control, QWidget* widget, bool createdSunken, bool frameBased)
+{
+    TControl::Impl& d = implOf(control);
+    d.widget = widget;
+    d.createdSunken = createdSunken;
+    d.frameBased = frameBased;
+    if (d.parent && implOf(*d.parent).widget)
+        widget->setParent(implOf(*d.parent).widget); // a child, no longer a window of its own
+    // Deleted with its parent: forget it.
+    QObject::connect(widget, &QObject::destroyed, [&d] { d.widget = nullptr; });
+    d.events = new ControlEvents(widget, &control); // owned by the widget
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setFont(toQFont(d.font));
+    applyColors(d);
+    applyLook(d);
+    if (!widget->isWindow())
+        widget->setVisible(d.visible);
+}
+
+TControl::TControl(TControl* parent) : d_(std::make_unique<Impl>())
+{
+    d_->self = this;
+    d_->parent = parent;
+    d_->form = parent ? parent->form() : nullptr;
+    d_->serial = nextSerial++;
+}
+
+TControl::~TControl()
+{
+    onResize = nullptr;
+    onMouseEnter = nullptr;
+    onMouseLeave = nullptr;
+    if (d_->tabStop && d_->form && d_->form != this)
+        d_->form->removeTabStop(this);
+    if (d_->widget) // its event router lives as long as it does
+        d_->events->forget();
+    // The control owns its widget; deleting it also takes it out of its parent.
+    delete d_->widget;
+}
+
+TControl* TControl::parent() const
+{
+    return d_->parent;
+}
+
+TForm* TControl::form() const
+{
+    return d_->form;
+}
+
+void TControl::setBounds(int left, int top, int width, int height)
+{
+    if (!d_->widget)
+        return;
+    d_->widget->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+    reportResize(*this);
+}
+
+int TControl::left() const
+{
+    return d_->widget ? d_->widget->x() : 0;
+}
+
+int TControl::top() const
+{
+    return d_->widget ? d_->widget->y() : 0;
+}
+
+int TControl::width() const
+{
+    return d_->widget ? d_->widget->width() : 0;
+}
+
+int TControl::height() const
+{
+    return d_->widget ? d_->widget->height() : 0;
+}
+
+int TControl::clientWidth() const
+{
+    return std::max(width() - 2 * edgeWidth(d_->look, d_->createdSunken), 0);
+}
+
+int TControl::clientHeight() const
+{
+    return std::max(height() - 2 * edgeWidth(d_->look, d_->createdSunken), 0);
+}
+
+void TControl::setColor(TColor color)
+{
+    d_->color = color;
+    if (d_->widget)
+        applyColors(*d_);
+}
+
+TColor TControl::color() const
+{
+    return d_->color;
+}
+
+void TControl::setFont(const TFontRec& font)
+{
+    d_->font = font;
+    if (!d_->widget)
+        return;
+    d_->widget->setFont(toQFont(font));
+    applyColors(*d_);
+}
+
+const TFontRec& TControl::font() const
+{
+    return d_->font;
+}
+
+void TControl::setLook(int look)
+{
+    d_->look = look;
+    if (!d_->widget)
+        return;
+    applyLook(*d_);
+    reportResize(*this);
+}
+
+int TControl::look() const
+{
+    return d_->look;
+}
+
+void TControl::setVisible(bool on)
+{
+    d_->visible = on;
+    if (d_->widget)
+        d_->widget->setVisible(on);
+}
+
+bool TControl::visible() const
+{
+    return d_->visible;
+}
+
+bool TControl::showing() const
+{
+    return d_->widget && d_->widget->isVisible();
+}
+
+void TControl::setEnabled(bool on)
+{
+    if (d_->widget)
+        d_->widget->setEnabled(on);
+}
+
+bool TControl::enabled() const
+{
+    return d_->widget && d_->widget->isEnabled();
+}
+
+void TControl::setCursor(int cursor)
+{
+    if (!d_->widget)
+        return;
+    if (cursor == cursorNone)
+        d_->widget->unsetCursor();
+    else
+        d_->widget->setCursor(toQtCursor(cursor));
+}
+
+void TControl::setHint(const std::string& text)
+{
+    if (d_->widget)
+        d_->widget->setToolTip(toQt(text));
+}
+
+std::string TControl::hint() const
+{
+    return d_->widget ? fromQt(d_->widget->toolTip()) : std::string();
+}
+
+void TControl::setTabStop(bool on)
+{
+    if (on == d_->tabStop)
+        return;
+    d_->tabStop = on;
+    if (d_->widget)
+        d_->widget->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    if (d_->form && d_->form != this) {
+        if (on)
+            d_->form->addTabStop(this);
+        else
+            d_->form->removeTabStop(this);
+    }
+}
+
+bool TControl::tabStop() const
+{
+    return d_->tabStop;
+}
+
+void TControl::setTabOrder(int order)
+{
+    d_->tabOrder = order;
+    if (d_->tabStop && d_->form && d_->form != this) {
+        d_->form->removeTabStop(this);
+        d_->form->addTabStop(this);
+    }
+}
+
+int TControl::tabOrder() const
+{
+    return d_->tabOrder;
+}
+
+void TControl::setFocus()
+{
+    if (d_->widget)
+        d_->widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool TControl::focused() const
+{
+    return d_->widget && d_->widget->hasFocus();
+}
+
+void TControl::invalidate()
+{
+    if (d_->widget)
+        d_->widget->update();
+}
+
+PixelImage TControl::grab() const
+{
+    PixelImage out;
+    if (!d_->widget)
+        return out;
+    QImage image = d_->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    out.resize(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        std::copy(line, line + image.width(),
+                  out.pixels.begin() + std::ptrdiff_t(y) * image.width());
+    }
+    return out;
+}
+
+} // namespace flowkit
+
+namespace flowkit {
+
+int fromQtPosition(const QString& text, int position, int breakWidth)
+{
+    position = std::clamp(position, 0, int(text.size()));
+    int out = 0;
+    for (int i = 0; i < position; ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i; // both units become one "?"
+            ++out;
+        } else {
+            out += text[i] == QLatin1Char('\n') ? breakWidth : 1;
+        }
+    }
+    return out;
+}
+
+int toQtPosition(const QString& text, int position, int breakWidth)
+{
+    int counted = 0;
+    int i = 0;
+    while (i < text.size() && counted < position) {
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const int width = text[i] == QLatin1Char('\n') ? breakWidth : 1;
+        if (counted + width > position)
+            break; // inside a line break: stay before it
+        counted += width;
+        i += pair ? 2 : 1;
+    }
+    return i;
+}
+
+} // namespace flowkit

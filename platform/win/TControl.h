@@ -1,0 +1,106 @@
+// A window of the window layer: a top-level form or a child control on one. Positions,
+// sizes, colours, fonts, visibility, the 3-D look, tab stops and the events every control
+// reports. Texts are Windows-1251.
+#pragma once
+
+#include "TColor.h"
+#include "TFontRec.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace flowkit {
+
+class TForm;
+struct PixelImage;
+
+// The 3-D look of a control.
+constexpr int lookSunken = 0; // a sunken 3-D edge
+constexpr int lookFlat = 1;   // a control created sunken gets a thin border; others none
+constexpr int lookKeep = 2;   // as the control was created
+
+// Text alignment of edit boxes and static texts.
+constexpr int alignLeft = 0;
+constexpr int alignRight = 1;
+constexpr int alignCenter = 2;
+
+// Mouse cursors of a control.
+constexpr int cursorNone = 0; // none of its own: the parent's
+constexpr int cursorArrow = 1;
+constexpr int cursorIBeam = 2;
+constexpr int cursorCross = 3;
+constexpr int cursorHand = 4;
+constexpr int cursorWait = 5;
+
+class TControl
+{
+public:
+    virtual ~TControl();
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    TControl* parent() const;
+    // The form the control sits on; a form is its own.
+    TForm* form() const;
+
+    // Position relative to the parent's client area (a form: on the screen) and outer size.
+    virtual void setBounds(int left, int top, int width, int height);
+    int left() const;
+    int top() const;
+    virtual int width() const;
+    virtual int height() const;
+    // The size of the area inside the border or edge.
+    virtual int clientWidth() const;
+    virtual int clientHeight() const;
+
+    void setColor(TColor color); // background
+    TColor color() const;
+    // The named face where it is installed, else the desktop's sans serif at the same size.
+    void setFont(const TFontRec& font);
+    const TFontRec& font() const;
+    void setLook(int look);
+    int look() const;
+    // Visible: shown with its parent (a form: on the screen).
+    void setVisible(bool on);
+    bool visible() const;
+    bool showing() const; // really on the screen now
+    void setEnabled(bool on);
+    bool enabled() const;
+    void setCursor(int cursor);
+    void setHint(const std::string& text); // tooltip; empty: none
+    std::string hint() const;
+
+    // Keyboard focus. Tab stops are visited in ascending tab order, in creation order among
+    // equal ones (see TForm::setKeyboardNavigation).
+    void setTabStop(bool on);
+    bool tabStop() const;
+    void setTabOrder(int order);
+    int tabOrder() const;
+    void setFocus();
+    bool focused() const;
+
+    // Asks for a repaint at the next paint.
+    void invalidate();
+    // Paints the control as it is now into an image of its size (a form: its client area).
+    PixelImage grab() const;
+
+    // Events. onResize follows every change of the client size, the program's own
+    // included, before the call that made it returns.
+    std::function<void()> onResize;
+    std::function<void()> onMouseEnter;
+    std::function<void()> onMouseLeave;
+
+    // Inside the window layer only.
+    struct Impl;
+    friend Impl& implOf(const TControl& control);
+
+protected:
+    explicit TControl(TControl* parent);
+    Impl& impl() const { return *d_; }
+
+private:
+    std::unique_ptr<Impl> d_;
+};
+
+} // namespace flowkit

@@ -1,0 +1,49 @@
+// What single-line and multi-line edit boxes have in common: their text, the caret and the
+// selection, and the change notification.
+//
+// Positions count Windows-1251 characters from 0; in a multi-line box a line break is the
+// two characters "\r\n".
+#pragma once
+
+#include "TControl.h"
+
+#include <functional>
+#include <string>
+
+namespace flowkit {
+
+class TCustomEdit : public TControl
+{
+public:
+    virtual std::string text() const = 0;
+    // Replaces the text (cut to the maximum length) and puts the caret at its start.
+    // Reports the change through onChange, once, before returning, even when the text is
+    // the same as before.
+    virtual void setText(const std::string& text) = 0;
+
+    // The selection; with nothing selected, its start is the caret position.
+    virtual int selStart() const = 0;
+    virtual int selLength() const = 0;
+    // Clamped to the text.
+    virtual void setSelection(int start, int length) = 0;
+    int caretPos() const { return selStart(); }
+    void setCaretPos(int position) { setSelection(position, 0); }
+
+    virtual void setReadOnly(bool on) = 0;
+    virtual bool readOnly() const = 0;
+    // 0: the box's own maximum (32767 characters in a single-line box, none in a
+    // multi-line one).
+    virtual void setMaxLength(int length) = 0;
+    virtual void setAlignment(int alignment) = 0;
+    // Off: the selection stays visible while the box has no focus.
+    virtual void setHideSelection(bool on) = 0;
+
+    // Called once for every change of the text, the user's and the program's; nested
+    // inside setText for the program's own changes. The handler may change the text again.
+    std::function<void()> onChange;
+
+protected:
+    explicit TCustomEdit(TControl* parent) : TControl(parent) {}
+};
+
+} // namespace flowkit

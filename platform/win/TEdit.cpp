@@ -1,0 +1,181 @@
+#include "TEdit.h"
+
+#include "TControlImpl.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace flowkit {
+
+class TEdit::Widget : public QLineEdit
+{
+public:
+    explicit Widget(TEdit* owner) : owner_(owner)
+    {
+        setFrame(false);
+        connect(this, &QLineEdit::textChanged, this, [this] {
+            if (owner_ && ownChanges_ == 0 && owner_->onChange)
+                owner_->onChange();
+        });
+    }
+
+    void forget() { owner_ = nullptr; }
+
+    // Sets the text without reporting it; the caller reports.
+    void setTextQuietly(const QString& text)
+    {
+        ++ownChanges_;
+        setText(text);
+        setCursorPosition(0);
+        --ownChanges_;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLineEdit::paintEvent(event);
+        if (owner_)
+            paintEdge(this, implOf(*owner_).look, true);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && owner_ && owner_->onReturnPressed) {
+            event->accept();
+            owner_->onReturnPressed();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    TEdit* owner_;
+    int ownChanges_ = 0;
+};
+
+TEdit::TEdit(TControl* parent) : TCustomEdit(parent)
+{
+    attachWidget(*this, new Widget(this), true, false);
+    setTabStop(true);
+    setColor(clWindow);
+}
+
+TEdit::~TEdit()
+{
+    if (Widget* w = widget())
+        w->forget();
+}
+
+TEdit::Widget* TEdit::widget() const
+{
+    return static_cast<Widget*>(impl().widget);
+}
+
+std::string TEdit::text() const
+{
+    return widget() ? fromQt(widget()->text()) : std::string();
+}
+
+void TEdit::setText(const std::string& text)
+{
+    if (!widget())
+        return;
+    widget()->setTextQuietly(toQt(text));
+    if (onChange)
+        onChange();
+}
+
+int TEdit::selStart() const
+{
+    const Widget* w = widget();
+    if (!w)
+        return 0;
+    const int start = w->hasSelectedText() ? w->selectionStart() : w->cursorPosition();
+    return fromQtPosition(w->text(), start, 1);
+}
+
+int TEdit::selLength() const
+{
+    const Widget* w = widget();
+    if (!w || !w->hasSelectedText())
+        return 0;
+    const int start = w->selectionStart();
+    return fromQtPosition(w->text(), start + int(w->selectedText().size()), 1) -
+           fromQtPosition(w->text(), start, 1);
+}
+
+void TEdit::setSelection(int start, int length)
+{
+    Widget* w = widget();
+    if (!w)
+        return;
+    const QString text = w->text();
+    const int from = toQtPosition(text, std::max(start, 0), 1);
+    const int to = toQtPosition(text, std::max(start, 0) + std::max(length, 0), 1);
+    if (to > from)
+        w->setSelection(from, to - from);
+    else
+        w->setCursorPosition(from);
+}
+
+void TEdit::setReadOnly(bool on)
+{
+    if (widget())
+        widget()->setReadOnly(on);
+}
+
+bool TEdit::readOnly() const
+{
+    return widget() && widget()->isReadOnly();
+}
+
+void TEdit::setMaxLength(int length)
+{
+    if (widget())
+        widget()->setMaxLength(length > 0 ? length : 32767);
+}
+
+void TEdit::setAlignment(int alignment)
+{
+    if (!widget())
+        return;
+    const Qt::Alignment horizontal = alignment == alignRight    ? Qt::AlignRight
+                                     : alignment == alignCenter ? Qt::AlignHCenter
+                                                                : Qt::AlignLeft;
+    widget()->setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+void TEdit::setHideSelection(bool on)
+{
+    Widget* w = widget();
+    if (!w)
+        return;
+    QPalette p = w->palette();
+    const QPalette app;
+    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        p.setColor(QPalette::Inactive, role,
+                   on ? app.color(QPalette::Inactive, role) : p.color(QPalette::Active, role));
+    w->setPalette(p);
+}
+
+void TEdit::setPasswordChar(char c)
+{
+    Widget* w = widget();
+    if (!w)
+        return;
+    if (c == 0) {
+        w->setEchoMode(QLineEdit::Normal);
+        w->setStyleSheet(QString());
+        return;
+    }
+    const QString shown = toQt(std::string(1, c));
+    w->setEchoMode(QLineEdit::Password);
+    w->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
+                         .arg(shown.at(0).unicode()));
+}
+
+} // namespace flowkit

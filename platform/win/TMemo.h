@@ -1,0 +1,43 @@
+// A multi-line edit box. Created with a sunken edge; a tab stop. Its text separates lines
+// by "\r\n"; a lone "\r" or "\n" given to it becomes a line break too.
+#pragma once
+
+#include "TCustomEdit.h"
+
+#include <string>
+
+namespace flowkit {
+
+// Scroll bars of a multi-line box.
+constexpr int scrollNone = 0;
+constexpr int scrollHorizontal = 1;
+constexpr int scrollVertical = 2;
+constexpr int scrollBoth = 3;
+
+class TMemo : public TCustomEdit
+{
+public:
+    explicit TMemo(TControl* parent);
+    ~TMemo() override;
+
+    std::string text() const override;
+    void setText(const std::string& text) override;
+    int selStart() const override;
+    int selLength() const override;
+    void setSelection(int start, int length) override;
+    void setReadOnly(bool on) override;
+    bool readOnly() const override;
+    void setMaxLength(int length) override;
+    void setAlignment(int alignment) override;
+    void setHideSelection(bool on) override;
+
+    // On: long lines wrap at the right edge. Off: they run on.
+    void setWordWrap(bool on);
+    void setScrollBars(int bars);
+
+private:
+    class Widget;
+    Widget* widget() const;
+};
+
+} // namespace flowkit

@@ -1,0 +1,124 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using vibroconv::commandLineParameter;
+using vibroconv::rebuildCommandLine;
+
+namespace {
+
+std::string rebuild(const std::vector<std::string>& args)
+{
+    std::vector<const char*> argv;
+    for (const auto& a : args)
+        argv.push_back(a.c_str());
+    return rebuildCommandLine(int(argv.size()), argv.data());
+}
+
+} // namespace
+
+TEST(CommandLine, FirstParameter)
+{
+    const struct
+    {
+        std::string line;
+        std::string first;
+    } cases[] = {
+        {"vibroconv", ""},
+        {"", ""},
+        {"vibroconv /ih", "/ih"},
+        {"  vibroconv \t /ih  ", "/ih"},
+        {"vibroconv \"/ih\"", "/ih"},      // enclosing quotes removed
+        {"vibroconv \"\" /ih", "/ih"},     // an empty pair is skipped like a blank
+        {"vibroconv \"\"\"\" /ih", "/ih"}, // two of them
+        {"vibroconv \"\"/ih", "/ih"},      // also when it touches the parameter
+        {"vibroconv /IH", "/IH"},
+        {"vibroconv /ih2", "/ih2"},
+        {"vibroconv x /ih", "x"},
+        {"\"C:\\Program Files\\vibroconv.exe\" /ih", "/ih"},
+        {"vibroconv \"a b\" /ih", "a b"}, // a quoted section holds blanks
+        {"vibroconv \"/ih", "\"/ih"},     // unbalanced: runs to the end, kept
+        {"vibroconv /ih\"", "/ih\""},
+        {"vibroconv \"", "\""},           // one quote: too short to strip
+        {"vibroconv \"/i\"h", "\"/i\"h"}, // does not end with a quote
+        {"vibroconv /\"ih\"", "/\"ih\""}, // quotes inside stay
+        {"vibroconv \"x y\"z w", "\"x y\"z"},
+        {"\"\"\"\"\"\"", ""},           // only quotes
+        {"vibroconv \"\"\"\"\"", "\""}, // an odd number leaves one
+        {"vibroconv\x01/ih", "/ih"},    // every code from 1 to 32 is a blank
+        {"vibroconv\xA0/ih", ""},       // 160 is no blank: one parameter
+        {"vibroconv \xC4\xE1", "\xC4\xE1"},
+        {std::string("vibroconv \0/ih", 14), ""}, // the line ends at NUL
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(commandLineParameter(c.line, 1), c.first) << c.line;
+}
+
+TEST(CommandLine, ProgramNameAndLaterParameters)
+{
+    const std::string line = "\"C:\\Program Files\\vibroconv.exe\" \"\" one \"two three\"";
+    EXPECT_EQ(commandLineParameter(line, 0), "C:\\Program Files\\vibroconv.exe");
+    EXPECT_EQ(commandLineParameter(line, 1), "one");
+    EXPECT_EQ(commandLineParameter(line, 2), "two three");
+    EXPECT_EQ(commandLineParameter(line, 3), "");
+    EXPECT_EQ(commandLineParameter(line, 50), "");
+    EXPECT_EQ(commandLineParameter(line, -1), "");
+}
+
+TEST(CommandLine, VeryLongLines)
+{
+    const std::string mega(1 << 20, 'x');
+    EXPECT_EQ(commandLineParameter("vibroconv " + mega + " /ih", 1), mega);
+    EXPECT_EQ(commandLineParameter("vibroconv " + mega + " /ih", 2), "/ih");
+    EXPECT_EQ(commandLineParameter("vibroconv \"" + mega, 1), "\"" + mega);
+    EXPECT_EQ(commandLineParameter(std::string(1 << 20, '"') + " /ih", 1), "");
+    EXPECT_EQ(commandLineParameter(std::string(1 << 20, ' '), 1), "");
+}
+
+TEST(CommandLine, RebuiltFromArguments)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        std::string line;
+    } cases[] = {
+        {{"vibroconv"}, "vibroconv"},
+        {{}, ""},
+        {{"/usr/bin/vibroconv", "/ih"}, "/usr/bin/vibroconv /ih"},
+        {{"vibroconv", ""}, "vibroconv \"\""},
+        {{"vibroconv", "a b"}, "vibroconv \"a b\""},
+        {{"vibroconv", "tab\there"}, "vibroconv \"tab\there\""},
+        {{"/opt/my tools/vibroconv", "/ih"}, "\"/opt/my tools/vibroconv\" /ih"},
+        {{"vibroconv", "\"/ih\""}, "vibroconv \"/ih\""}, // quotes the user gave: as they are
+        {{"vibroconv", "a \"b c\""}, "vibroconv a \"b c\""},
+        {{"vibroconv", "дБ"}, "vibroconv \xE4\xC1"}, // Windows-1251 bytes
+        {{"vibroconv", "\xFF"}, "vibroconv ?"},      // not UTF-8
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rebuild(c.args), c.line) << c.line;
+}
+
+TEST(CommandLine, SwitchFromArguments)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        bool isSwitch;
+    } cases[] = {
+        {{"vibroconv", "/ih"}, true},
+        {{"vibroconv", "\"/ih\""}, true},
+        {{"vibroconv", "", "/ih"}, true}, // the empty argument is an empty quoted pair
+        {{"/opt/my tools/vibroconv", "/ih"}, true},
+        {{"vibroconv"}, false},
+        {{"vibroconv", "/IH"}, false},
+        {{"vibroconv", "/ih2"}, false},
+        {{"vibroconv", "x", "/ih"}, false},
+        {{"vibroconv", "/ih "}, false}, // a blank inside: quoted, and the blank stays
+        {{"vibroconv", "\"\""}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(commandLineParameter(rebuild(c.args), 1) == "/ih", c.isSwitch) << rebuild(c.args);
+}

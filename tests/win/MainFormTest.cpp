@@ -1,0 +1,225 @@
+// The main window as the program builds it, and the program's life from start to end.
+#include "Cp1251.h"
+#include "MessageBox.h"
+#include "Program.h"
+#include "TApplication.h"
+#include "TControlImpl.h"
+#include "TConversionScheme.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QTimer>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+using namespace flowkit;
+using vibroconv::TConversionScheme;
+
+namespace {
+
+TApplication& app()
+{
+    return *TApplication::instance();
+}
+
+QWidget* windowOf(const TConversionScheme& scheme)
+{
+    return implOf(scheme.MainWindow->form()).widget;
+}
+
+// Records the outputs of the main window that fire.
+class Recorder : public TObject
+{
+public:
+    void got(TData&, std::uint16_t index) { fired.push_back(index); }
+    void answer(TData& d, std::uint16_t) { makeInteger(d, keepOpen); }
+    std::vector<int> fired;
+    int keepOpen = 0;
+};
+
+// Records whether event dispatch was on when a window was hidden.
+class HideWatcher : public QObject
+{
+public:
+    explicit HideWatcher(QWidget* window) { window->installEventFilter(this); }
+    std::vector<bool> dispatchWhenHidden;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            dispatchWhenHidden.push_back(dispatchOn());
+        return false;
+    }
+};
+
+// Collects message boxes instead of showing them.
+struct BoxCatcher
+{
+    BoxCatcher()
+    {
+        previous = setMessageBoxHook([this](const std::string& text, const std::string& caption) {
+            boxes.push_back(text + "|" + caption);
+        });
+    }
+    ~BoxCatcher() { setMessageBoxHook(std::move(previous)); }
+    MessageBoxHook previous;
+    std::vector<std::string> boxes;
+};
+
+} // namespace
+
+TEST(MainWindow, BuiltHiddenWithItsSizeCaptionAndIcon)
+{
+    TConversionScheme scheme;
+    TKMainForm& main = *scheme.MainWindow;
+    QWidget* window = windowOf(scheme);
+
+    EXPECT_FALSE(dispatchOn());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(main.form().width(), 332);
+    EXPECT_EQ(main.form().height(), 224);
+    EXPECT_EQ(window->size(), QSize(326, 199)); // the client area
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    const QString caption = QStringLiteral("перевод виброскорости из  дБ в м/с");
+    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_EQ(app().title(), utf8ToCp1251("перевод виброскорости из  дБ в м/с"));
+
+    EXPECT_TRUE(main.form().hasIcon());
+    EXPECT_TRUE(app().hasIcon());
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_EQ(QApplication::windowIcon().availableSizes(), sizes);
+}
+
+TEST(MainWindow, CentredByItsOuterSize)
+{
+    TConversionScheme scheme;
+    ASSERT_EQ(app().screenWidth(), 1024);
+    ASSERT_EQ(app().screenHeight(), 768);
+    EXPECT_EQ(scheme.MainWindow->form().left(), 346); // (1024 - 332) div 2
+    EXPECT_EQ(scheme.MainWindow->form().top(), 272);  // (768 - 224) div 2
+    EXPECT_EQ(scheme.MainWindow->left, 346);
+    EXPECT_EQ(scheme.MainWindow->top, 272);
+
+    vibroconv::startStep(app(), *scheme.MainWindow);
+    EXPECT_EQ(windowOf(scheme)->frameGeometry().topLeft(), QPoint(346, 272));
+    scheme.MainWindow->form().close();
+    app().processMessages();
+}
+
+TEST(MainWindow, CentringTruncatesTowardZeroOnASmallScreen)
+{
+    // A window wider than the screen: negative halves truncate toward zero.
+    TKMainForm main;
+    main.width = 1027; // 1024 - 1027 = -3, div 2 = -1
+    main.height = 771;
+    main.borderStyle = borderDialog;
+    main.initialize();
+    EXPECT_EQ(main.left, -1);
+    EXPECT_EQ(main.top, -1);
+}
+
+TEST(MainWindow, StartShowsItAndCloseSwitchesDispatchOffBeforeTheWindowGoes)
+{
+    TConversionScheme scheme;
+    TKMainForm& main = *scheme.MainWindow;
+    Recorder recorder;
+    installLink(main.start, &Recorder::got, &recorder, 1);
+    installLink(main.close, &Recorder::got, &recorder, 2);
+
+    vibroconv::startStep(app(), main);
+    EXPECT_TRUE(dispatchOn());
+    EXPECT_TRUE(app().visible());
+    EXPECT_TRUE(windowOf(scheme)->isVisible());
+    EXPECT_EQ(recorder.fired, (std::vector<int>{1}));
+
+    HideWatcher watcher(windowOf(scheme));
+    installLink(main.mayClose, &Recorder::answer, &recorder, 0);
+    QTimer::singleShot(0, [&] { main.form().close(); });
+    app().run();
+
+    EXPECT_EQ(recorder.fired, (std::vector<int>{1, 2}));
+    EXPECT_EQ(watcher.dispatchWhenHidden, (std::vector<bool>{false}));
+    EXPECT_FALSE(dispatchOn());
+    EXPECT_FALSE(windowOf(scheme)->isVisible());
+    EXPECT_FALSE(app().running());
+    EXPECT_TRUE(app().terminated());
+
+    // No link fires any more.
+    TData value;
+    fireOutput(main.start, value);
+    EXPECT_EQ(recorder.fired, (std::vector<int>{1, 2}));
+}
+
+TEST(MainWindow, NonZeroMayCloseKeepsItOpen)
+{
+    TConversionScheme scheme;
+    TKMainForm& main = *scheme.MainWindow;
+    Recorder recorder;
+    recorder.keepOpen = 1;
+    installLink(main.mayClose, &Recorder::answer, &recorder, 0);
+    installLink(main.close, &Recorder::got, &recorder, 2);
+    vibroconv::startStep(app(), main);
+
+    main.form().close();
+    EXPECT_TRUE(windowOf(scheme)->isVisible());
+    EXPECT_TRUE(dispatchOn());
+    EXPECT_TRUE(recorder.fired.empty());
+
+    recorder.keepOpen = 0;
+    main.form().close();
+    EXPECT_FALSE(windowOf(scheme)->isVisible());
+    EXPECT_EQ(recorder.fired, (std::vector<int>{2}));
+    app().processMessages(); // takes the quit message
+}
+
+TEST(Program, InformationSwitchShowsTheBoxAndNoWindow)
+{
+    for (const char* line : {"vibroconv /ih", "vibroconv \"/ih\"", "vibroconv \"\" /ih",
+                             "\"/opt/my tools/vibroconv\" /ih"}) {
+        BoxCatcher catcher;
+        EXPECT_EQ(vibroconv::runProgram(app(), line), 0) << line;
+        EXPECT_EQ(catcher.boxes,
+                  (std::vector<std::string>{utf8ToCp1251("Сделано в Flowkit.") + "|Flowkit Info"}))
+            << line;
+        EXPECT_EQ(app().mainForm(), nullptr) << line;
+        EXPECT_EQ(TConversionScheme::instance(), nullptr);
+    }
+}
+
+TEST(Program, AnythingElseStartsTheToolAndClosingEndsItWithZero)
+{
+    for (const std::string& line :
+         {std::string("vibroconv"), std::string("vibroconv /IH"), std::string("vibroconv /ih2"),
+          std::string("vibroconv x /ih"), std::string("vibroconv \""),
+          std::string("vibroconv \"\"\"\"\""), "vibroconv " + std::string(1 << 20, '"')}) {
+        BoxCatcher catcher;
+        bool shown = false;
+        bool dispatching = false;
+        QTimer::singleShot(0, [&] {
+            TConversionScheme* scheme = TConversionScheme::instance();
+            ASSERT_NE(scheme, nullptr);
+            shown = windowOf(*scheme)->isVisible();
+            dispatching = dispatchOn();
+            scheme->MainWindow->form().close();
+        });
+        EXPECT_EQ(vibroconv::runProgram(app(), line), 0) << line.substr(0, 40);
+        EXPECT_TRUE(shown) << line.substr(0, 40);
+        EXPECT_TRUE(dispatching);
+        EXPECT_TRUE(catcher.boxes.empty());
+        EXPECT_FALSE(dispatchOn());
+        EXPECT_EQ(TConversionScheme::instance(), nullptr); // freed
+        EXPECT_EQ(app().mainForm(), nullptr);
+        EXPECT_FALSE(app().running());
+    }
+}

@@ -1,0 +1,442 @@
+// The window layer on the offscreen platform: real widgets, real key events, real painting.
+#include "Cp1251.h"
+#include "LedRenderer.h"
+#include "MessageBox.h"
+#include "TControlImpl.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TImageControl.h"
+#include "TMemo.h"
+#include "TStaticText.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace flowkit;
+
+namespace {
+
+QWidget* widgetOf(const TControl& c)
+{
+    return implOf(c).widget;
+}
+
+std::string cp(const char* utf8)
+{
+    return utf8ToCp1251(utf8);
+}
+
+// Counts the change reports of a box and what its text was at each.
+struct ChangeLog
+{
+    explicit ChangeLog(TCustomEdit& box)
+    {
+        box.onChange = [this, &box] { texts.push_back(box.text()); };
+    }
+    std::vector<std::string> texts;
+};
+
+} // namespace
+
+TEST(EditBox, ReportsEveryChangeOnceTheProgramsOwnIncluded)
+{
+    TForm form;
+    TEdit edit(&form);
+    ChangeLog log(edit);
+
+    edit.setText("abc");
+    edit.setText("abc"); // the same text again is still a change the program made
+    edit.setText("");
+    EXPECT_EQ(log.texts, (std::vector<std::string>{"abc", "abc", ""}));
+
+    log.texts.clear();
+    QTest::keyClicks(widgetOf(edit), "de");
+    QTest::keyClick(widgetOf(edit), Qt::Key_Home);
+    QTest::keyClick(widgetOf(edit), Qt::Key_Backspace); // nothing to delete: no change
+    QTest::keyClick(widgetOf(edit), Qt::Key_Delete);
+    EXPECT_EQ(log.texts, (std::vector<std::string>{"d", "de", "e"}));
+}
+
+TEST(EditBox, ReportIsNestedInsideSetTextAndMayChangeTheTextAgain)
+{
+    TForm form;
+    TEdit edit(&form);
+    std::vector<std::string> seen;
+    int depth = 0;
+    edit.onChange = [&] {
+        seen.push_back(edit.text() + "@" + std::to_string(depth));
+        if (edit.text() == "x") { // a repair, as a number box makes one
+            ++depth;
+            edit.setText("0");
+            --depth;
+        }
+    };
+    bool returned = false;
+    edit.setText("x");
+    returned = true;
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(seen, (std::vector<std::string>{"x@0", "0@1"}));
+    EXPECT_EQ(edit.text(), "0");
+
+    // A user's change repaired from inside its own report.
+    seen.clear();
+    edit.setText("");
+    seen.clear();
+    QTest::keyClicks(widgetOf(edit), "x");
+    EXPECT_EQ(seen, (std::vector<std::string>{"x@0", "0@1"}));
+    EXPECT_EQ(edit.text(), "0");
+}
+
+TEST(EditBox, TextCrossesTheEdgeAsWindows1251)
+{
+    TForm form;
+    TEdit edit(&form);
+    auto* line = static_cast<QLineEdit*>(widgetOf(edit));
+    edit.setText(cp("дБ №5"));
+    EXPECT_EQ(line->text(), QStringLiteral("дБ №5"));
+
+    edit.setText("");
+    QTest::keyClicks(line, "a");
+    line->insert(QStringLiteral("é中")); // as an input method would
+    line->insert(QString::fromUtf16(u"\U0001F600b"));
+    EXPECT_EQ(edit.text(), "a???b"); // one "?" for the character outside the basic plane
+    edit.setCaretPos(4);
+    EXPECT_EQ(line->cursorPosition(), 5); // after the surrogate pair
+    EXPECT_EQ(edit.caretPos(), 4);
+}
+
+TEST(EditBox, CaretSelectionAndLimits)
+{
+    TForm form;
+    TEdit edit(&form);
+    edit.setText("12345");
+    EXPECT_EQ(edit.caretPos(), 0); // setting the text puts the caret at the start
+    edit.setSelection(1, 2);
+    EXPECT_EQ(edit.selStart(), 1);
+    EXPECT_EQ(edit.selLength(), 2);
+    edit.setCaretPos(3);
+    EXPECT_EQ(edit.selStart(), 3);
+    EXPECT_EQ(edit.selLength(), 0);
+    edit.setSelection(100, 5);
+    EXPECT_EQ(edit.caretPos(), 5);
+    edit.setSelection(-4, -1);
+    EXPECT_EQ(edit.caretPos(), 0);
+
+    edit.setMaxLength(3);
+    edit.setText("abcdef");
+    EXPECT_EQ(edit.text(), "abc");
+    edit.setMaxLength(0);
+    edit.setText(std::string(40000, 'z'));
+    EXPECT_EQ(edit.text().size(), 32767u);
+
+    edit.setReadOnly(true);
+    edit.setText("r");
+    QTest::keyClicks(widgetOf(edit), "typed");
+    EXPECT_EQ(edit.text(), "r");
+}
+
+TEST(EditBox, ReturnKeyGoesToItsHandlerOnlyWhenOneIsSet)
+{
+    TForm form;
+    TEdit edit(&form);
+    int presses = 0;
+    QTest::keyClick(widgetOf(edit), Qt::Key_Return);
+    edit.onReturnPressed = [&] { ++presses; };
+    QTest::keyClick(widgetOf(edit), Qt::Key_Return);
+    QTest::keyClick(widgetOf(edit), Qt::Key_Enter);
+    EXPECT_EQ(presses, 2);
+}
+
+TEST(MemoBox, LinesAreSeparatedByCrLf)
+{
+    TForm form;
+    TMemo memo(&form);
+    ChangeLog log(memo);
+    memo.setText("one\r\ntwo\nthree\rfour");
+    EXPECT_EQ(memo.text(), "one\r\ntwo\r\nthree\r\nfour");
+    EXPECT_EQ(log.texts.size(), 1u);
+    memo.setText(memo.text());
+    EXPECT_EQ(log.texts.size(), 2u);
+
+    memo.setCaretPos(5); // after "one\r\n"
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(widgetOf(memo))->textCursor().position(), 4);
+    EXPECT_EQ(memo.caretPos(), 5);
+    memo.setSelection(3, 4); // the line break and "tw"
+    EXPECT_EQ(memo.selStart(), 3);
+    EXPECT_EQ(memo.selLength(), 4);
+
+    memo.setText("");
+    log.texts.clear();
+    QTest::keyClicks(widgetOf(memo), "a");
+    QTest::keyClick(widgetOf(memo), Qt::Key_Return);
+    QTest::keyClicks(widgetOf(memo), "b");
+    EXPECT_EQ(log.texts, (std::vector<std::string>{"a", "a\r\n", "a\r\nb"}));
+}
+
+TEST(MemoBox, SettingsOfTheWarningBox)
+{
+    TForm form;
+    TMemo memo(&form);
+    memo.setScrollBars(scrollNone);
+    memo.setWordWrap(true);
+    memo.setHideSelection(false);
+    auto* box = static_cast<QPlainTextEdit*>(widgetOf(memo));
+    EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(box->palette().color(QPalette::Inactive, QPalette::Highlight),
+              box->palette().color(QPalette::Active, QPalette::Highlight));
+    memo.setMaxLength(4);
+    memo.setText("abcdef");
+    EXPECT_EQ(memo.text(), "abcd");
+}
+
+TEST(StaticText, AutoSizeFollowsTheCaption)
+{
+    TForm form;
+    TStaticText label(&form);
+    label.setBounds(20, 15, 157, 17);
+    label.setCaption(cp("Введите виброскорость в дБ"));
+    EXPECT_EQ(label.width(), 157); // auto-size off: the size stays
+    EXPECT_EQ(label.caption(), cp("Введите виброскорость в дБ"));
+
+    label.setAutoSize(true);
+    const int fitted = label.width();
+    EXPECT_GT(fitted, 50);
+    label.setCaption(cp("Введите виброскорость в дБ, и ещё немного"));
+    EXPECT_GT(label.width(), fitted);
+    EXPECT_EQ(label.left(), 20);
+
+    label.setCaption("<b>x</b>"); // plain text, not markup
+    EXPECT_EQ(label.caption(), "<b>x</b>");
+}
+
+TEST(Look, EdgesAndClientSizes)
+{
+    TForm form;
+    TEdit edit(&form);
+    TStaticText label(&form);
+    TImageControl image(&form);
+    const struct
+    {
+        TControl* control;
+        int look;
+        int clientWidth;
+    } cases[] = {
+        {&edit, lookSunken, 96},  {&edit, lookFlat, 98},   {&edit, lookKeep, 96},
+        {&label, lookSunken, 96}, {&label, lookFlat, 100}, {&label, lookKeep, 100},
+        {&image, lookSunken, 96}, {&image, lookFlat, 100}, {&image, lookKeep, 100},
+    };
+    for (const auto& c : cases) {
+        c.control->setBounds(0, 0, 100, 20);
+        c.control->setLook(c.look);
+        EXPECT_EQ(c.control->clientWidth(), c.clientWidth) << c.look;
+    }
+
+    edit.setColor(clWindow);
+    edit.setLook(lookSunken);
+    PixelImage sunken = edit.grab();
+    EXPECT_EQ(sunken.pixel(0, 0) & 0xFFFFFF, 0xA0A0A0u); // outer shadow
+    EXPECT_EQ(sunken.pixel(1, 1) & 0xFFFFFF, 0x696969u); // inner dark shadow
+    EXPECT_EQ(sunken.pixel(99, 19) & 0xFFFFFF, 0xFFFFFFu);
+    edit.setLook(lookFlat);
+    PixelImage flat = edit.grab();
+    EXPECT_EQ(flat.pixel(0, 0) & 0xFFFFFF, 0x646464u); // thin border
+    EXPECT_EQ(flat.pixel(1, 1) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST(Look, ColoursAndFonts)
+{
+    TForm form;
+    TStaticText label(&form);
+    TEdit edit(&form);
+    TMemo memo(&form);
+    for (TControl* c : std::vector<TControl*>{&label, &edit, &memo})
+        c->setBounds(0, 0, 50, 20);
+    label.setColor(clBtnFace);
+    memo.setColor(cl3DLight);
+    edit.setColor(rgbColor(255, 0, 0));
+    EXPECT_EQ(label.grab().pixel(25, 10) & 0xFFFFFF, 0xF0F0F0u);
+    EXPECT_EQ(memo.grab().pixel(25, 10) & 0xFFFFFF, 0xE3E3E3u);
+    EXPECT_EQ(edit.grab().pixel(25, 10) & 0xFFFFFF, 0xFF0000u);
+
+    label.setFont(TFontRec{"MS Sans Serif", 8, 0, 0, 1}); // not installed here
+    EXPECT_EQ(widgetOf(label)->font().family(),
+              QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    EXPECT_EQ(widgetOf(label)->font().pointSize(), 8);
+    label.setFont(TFontRec{"DejaVu Serif", 11, fsBold | fsUnderline, 0, 1});
+    EXPECT_EQ(widgetOf(label)->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(widgetOf(label)->font().pointSize(), 11);
+    EXPECT_TRUE(widgetOf(label)->font().bold());
+    EXPECT_TRUE(widgetOf(label)->font().underline());
+}
+
+TEST(Form, OuterSizeFrameAndBorder)
+{
+    TForm form;
+    form.setBorderStyle(borderDialog);
+    form.setBounds(10, 20, 332, 224);
+    EXPECT_EQ(form.width(), 332);
+    EXPECT_EQ(form.height(), 224);
+    EXPECT_EQ(form.clientWidth(), 326);
+    EXPECT_EQ(form.clientHeight(), 199);
+    QWidget* w = widgetOf(form);
+    EXPECT_EQ(w->minimumSize(), w->maximumSize()); // the user cannot resize it
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(form.showing()); // created hidden
+}
+
+TEST(Form, CloseQueryCanKeepItOpen)
+{
+    TForm form;
+    form.show();
+    bool allow = false;
+    int asked = 0;
+    form.onCloseQuery = [&] {
+        ++asked;
+        return allow;
+    };
+    form.close();
+    EXPECT_TRUE(form.showing());
+    allow = true;
+    form.close();
+    EXPECT_FALSE(form.showing());
+    EXPECT_EQ(asked, 2);
+}
+
+TEST(Control, ResizeIsReportedAtOnceAndOncePerChange)
+{
+    TForm form;
+    TImageControl image(&form);
+    std::vector<std::string> sizes;
+    image.onResize = [&] {
+        sizes.push_back(std::to_string(image.clientWidth()) + "x" +
+                        std::to_string(image.clientHeight()));
+    };
+    image.setBounds(20, 90, 285, 20); // the form is hidden: still reported at once
+    image.setBounds(21, 91, 285, 20); // moved only
+    image.setLook(lookSunken);
+    EXPECT_EQ(sizes, (std::vector<std::string>{"285x20", "281x16"}));
+}
+
+TEST(ImageControl, PaintCopiesTheImage)
+{
+    TForm form;
+    TImageControl control(&form);
+    control.setBounds(0, 0, 8, 4);
+    control.setColor(rgbColor(0, 0, 255));
+    PixelImage image;
+    image.resize(6, 4);
+    for (int i = 0; i < 24; ++i)
+        image.pixels[i] = 0xFF000000u | (0x010203u * i);
+    control.setImage(&image);
+    const PixelImage shown = control.grab();
+    ASSERT_EQ(shown.width, 8);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(shown.pixel(x, y), image.pixel(x, y));
+        EXPECT_EQ(shown.pixel(7, y), 0xFF0000FFu); // beyond the image: background
+    }
+    control.setImage(nullptr);
+    EXPECT_EQ(control.grab().pixel(0, 0), 0xFF0000FFu);
+}
+
+TEST(Navigation, TabStopsInCreationOrder)
+{
+    TForm form;
+    form.setBounds(0, 0, 300, 200);
+    TEdit first(&form);
+    TStaticText label(&form); // not a tab stop
+    TMemo memo(&form);
+    TEdit last(&form);
+    form.setKeyboardNavigation(true);
+    form.show();
+    QApplication::setActiveWindow(widgetOf(form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(form)));
+
+    const auto focusedName = [&]() -> std::string {
+        for (auto [c, name] :
+             {std::pair<TControl*, const char*>{&first, "first"}, {&memo, "memo"}, {&last, "last"}})
+            if (c->focused())
+                return name;
+        return "none";
+    };
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, mods);
+        return focusedName();
+    };
+
+    first.setFocus();
+    ASSERT_EQ(focusedName(), "first");
+    EXPECT_EQ(press(Qt::Key_Tab), "memo");
+    EXPECT_EQ(press(Qt::Key_Tab), "last");
+    EXPECT_EQ(press(Qt::Key_Tab), "first"); // wraps
+    EXPECT_EQ(press(Qt::Key_Backtab, Qt::ShiftModifier), "last");
+    EXPECT_EQ(press(Qt::Key_Up), "memo");   // single-line box: previous
+    EXPECT_EQ(press(Qt::Key_Down), "memo"); // the memo keeps its arrow keys
+    EXPECT_EQ(press(Qt::Key_PageDown), "memo");
+    EXPECT_EQ(press(Qt::Key_Tab, Qt::ShiftModifier), "first");
+    EXPECT_EQ(press(Qt::Key_Down), "memo");
+    EXPECT_EQ(press(Qt::Key_Tab, Qt::ControlModifier), "memo"); // not with Ctrl
+    last.setEnabled(false);
+    EXPECT_EQ(press(Qt::Key_Tab), "first"); // a disabled one is passed over
+}
+
+TEST(MessageBoxHook, RealBoxShowsTextAndCaptionWithOkOnly)
+{
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    QMessageBox::StandardButtons buttons;
+    bool owned = true;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        owned = box->parentWidget() != nullptr;
+        box->accept();
+    });
+    showMessageBox(cp("Сделано в Flowkit."), "Flowkit Info");
+    EXPECT_EQ(text, QStringLiteral("Сделано в Flowkit."));
+    EXPECT_EQ(title, QStringLiteral("Flowkit Info"));
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
+    EXPECT_FALSE(owned);
+}
+
+TEST(Control, OutlivingItsFormIsHarmless)
+{
+    auto form = std::make_unique<TForm>();
+    TEdit edit(form.get());
+    TMemo memo(form.get());
+    TImageControl image(form.get());
+    int changes = 0;
+    edit.onChange = [&] { ++changes; };
+    form.reset(); // takes the widgets with it
+
+    edit.setText("x");
+    memo.setText("y");
+    image.setBounds(0, 0, 10, 10);
+    image.setLook(lookSunken);
+    EXPECT_EQ(edit.text(), "");
+    EXPECT_EQ(memo.caretPos(), 0);
+    EXPECT_EQ(image.width(), 0);
+    EXPECT_EQ(image.grab().width, 0);
+    EXPECT_EQ(changes, 0);
+}
