@@ -1,0 +1,10 @@
+#include "TKVisualStrings.h"
+
+namespace flowkit {
+
+void TKVisualStrings::text(TData& d, std::uint16_t)
+{
+    makeString(d, lines);
+}
+
+} // namespace flowkit
