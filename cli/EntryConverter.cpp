@@ -1,0 +1,82 @@
+#include "EntryConverter.h"
+
+#include "ConversionSettings.h"
+#include "Cp1251.h"
+#include "ErrorCode.h"
+#include "NumberEntry.h"
+#include "TData.h"
+#include "TextNumbers.h"
+
+namespace vibroconv {
+
+namespace {
+
+// The inverse of the conversion formula, with the same constants.
+constexpr const char* inverseFormula = "ln( %1 / 0.00000005 ) / 0.1151292546";
+
+} // namespace
+
+EntryConverter::EntryConverter(Direction direction) : direction_(direction)
+{
+    formula_.setArgCount(1);
+    formula_.setFormula(direction == Direction::toVelocity ? conversionFormula : inverseFormula);
+    formula_.realResult = true;
+    formula_.setInitialResult(0.0);
+    formula_.setUseDegrees(false);
+}
+
+std::string joinLines(const std::string& message, std::string_view separator)
+{
+    const auto lineBreak = message.find("\r\n");
+    if (lineBreak == std::string::npos)
+        return message;
+    std::string joined = message.substr(0, lineBreak);
+    joined += separator;
+    joined += std::string_view(message).substr(lineBreak + 2);
+    return joined;
+}
+
+std::string notANumberReason(std::string_view entry)
+{
+    switch (flowkit::readEntry(entry).kind) {
+    case flowkit::EntryKind::number:
+        return {};
+    case flowkit::EntryKind::empty:
+        return "empty entry";
+    case flowkit::EntryKind::unfinished:
+        return "not a number (unfinished)";
+    case flowkit::EntryKind::invalid:
+        break;
+    }
+    if (flowkit::isNumberText(flowkit::lowerAscii(entry)))
+        return "number beyond the range of 64-bit reals";
+    return "not a number";
+}
+
+std::string oneLineMessage(std::int16_t errorCode, std::int16_t position)
+{
+    return flowkit::cp1251ToUtf8(joinLines(flowkit::errorMessage(errorCode, position), " "));
+}
+
+Conversion EntryConverter::convert(std::string_view entry)
+{
+    const flowkit::EntryReading reading = flowkit::readEntry(entry);
+    if (reading.kind != flowkit::EntryKind::number)
+        return {false, 0.0, notANumberReason(entry)};
+
+    if (direction_ == Direction::toVelocity) {
+        // The comparator's test: the entry as a real against the threshold as a real.
+        flowkit::TData entryValue, threshold;
+        flowkit::makeReal(entryValue, reading.value);
+        flowkit::makeReal(threshold, entryThreshold);
+        if (flowkit::compareValues(entryValue, threshold, flowkit::relLess))
+            return {false, 0.0, flowkit::cp1251ToUtf8(warningText)};
+    }
+
+    const double argument = reading.value;
+    if (!formula_.evaluate({&argument, 1}))
+        return {false, 0.0, oneLineMessage(formula_.errorCode, formula_.pos)};
+    return {true, formula_.lastResult, {}};
+}
+
+} // namespace vibroconv

@@ -1,0 +1,37 @@
+// Reads standard input (or any file descriptor) line by line in large chunks, with
+// memory bounded by the chunk and the longest line it keeps.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vibroconv {
+
+class LineReader
+{
+public:
+    // Lines longer than `maxLine` bytes are not kept: they are reported as too long.
+    explicit LineReader(int fd, std::size_t maxLine = 1 << 20);
+
+    // The next line without its "\n" (and without one "\r" before it). False at the end
+    // of input. `tooLong` tells that the line exceeded the limit; its text is then cut.
+    bool next(std::string_view& line, bool& tooLong);
+
+    // True when the chunk read last is used up, so that the next line needs a read that
+    // may wait: the moment to flush output that a person may be waiting for.
+    bool drained() const { return start_ == end_; }
+
+private:
+    bool fill();
+
+    int fd_;
+    std::size_t maxLine_;
+    std::string buffer_;
+    std::size_t start_ = 0;
+    std::size_t end_ = 0;
+    std::string line_;
+    bool eof_ = false;
+};
+
+} // namespace vibroconv

@@ -1,0 +1,288 @@
+// Runs the built vibroconv-cli as a process: arguments, standard input, both outputs and
+// the exit status.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CliRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Starts the tool with `args`, writes `input` to its standard input and collects both
+// outputs until it ends.
+CliRun runCli(const std::vector<std::string>& args, const std::string& input = {})
+{
+    int in[2], out[2], err[2];
+    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
+        std::abort();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
+            close(fd);
+        std::vector<char*> argv{const_cast<char*>(VIBROCONV_CLI)};
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(VIBROCONV_CLI, argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    fcntl(in[1], F_SETFL, O_NONBLOCK);
+    CliRun run;
+    std::size_t written = 0;
+    bool inOpen = true, outOpen = true, errOpen = true;
+    if (input.empty()) {
+        close(in[1]);
+        inOpen = false;
+    }
+    while (outOpen || errOpen) {
+        pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {in[1], POLLOUT, 0}};
+        poll(fds, inOpen ? 3 : 2, -1);
+        char buffer[65536];
+        if (fds[0].revents) {
+            const ssize_t n = read(out[0], buffer, sizeof buffer);
+            if (n <= 0)
+                outOpen = false, fds[0].fd = -1;
+            else
+                run.out.append(buffer, static_cast<std::size_t>(n));
+        }
+        if (fds[1].revents) {
+            const ssize_t n = read(err[0], buffer, sizeof buffer);
+            if (n <= 0)
+                errOpen = false;
+            else
+                run.err.append(buffer, static_cast<std::size_t>(n));
+        }
+        if (inOpen && fds[2].revents) {
+            const ssize_t n = write(in[1], input.data() + written, input.size() - written);
+            if (n > 0)
+                written += static_cast<std::size_t>(n);
+            if (n < 0 || written == input.size()) {
+                close(in[1]);
+                inOpen = false;
+            }
+        }
+    }
+    if (inOpen)
+        close(in[1]);
+    close(out[0]);
+    close(err[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        result.push_back(line);
+    return result;
+}
+
+const char* const warning = "Введите число большее нуля!!!";
+
+struct EntryCase
+{
+    const char* entry;
+    const char* output;    // the result line; empty for no result
+    const char* errorPart; // a part of the error line, for no result
+};
+
+// What the window shows for each entry, line for line.
+const EntryCase entryCases[] = {
+    {"20", "0.000000499999999502977", nullptr},
+    {"0.5", "0.0000000529626862575483", nullptr},
+    {"100", "0.00499999997514887", nullptr},
+    {"1e2", "0.00499999997514887", nullptr},
+    {"120.5", "0.0529626859416643", nullptr},
+    {"0.0000001", "0.0000000500000005756463", nullptr},
+    {"0", "", warning},
+    {"-0", "", warning},
+    {"-5", "", warning},
+    {"0.00000009", "", warning},
+    {"abc", "", "not a number"},
+    {"1,5", "", "not a number"},
+    {" 5", "", "not a number"},
+    {"5e-", "", "unfinished"},
+    {"-", "", "unfinished"},
+    {"", "", "empty"},
+    {"1e400", "", "beyond the range"},
+    {"6166", "", "Ошибка вычисления в элементе MathEval Обнаружена в позиции"},
+};
+
+TEST(Cli, EntriesGiveWhatTheWindowShows)
+{
+    std::vector<std::string> args;
+    for (const auto& c : entryCases)
+        args.push_back(c.entry);
+    const CliRun run = runCli(args);
+    EXPECT_EQ(run.status, 1);
+    const auto out = lines(run.out);
+    ASSERT_EQ(out.size(), std::size(entryCases));
+    const auto err = lines(run.err);
+    std::size_t errLine = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto& c = entryCases[i];
+        EXPECT_EQ(out[i], c.output) << "entry '" << c.entry << "'";
+        if (c.errorPart == nullptr)
+            continue;
+        ASSERT_LT(errLine, err.size());
+        const std::string expectedStart = "vibroconv-cli: entry " + std::to_string(i + 1) + " '" +
+                                          c.entry + "': ";
+        EXPECT_EQ(err[errLine].rfind(expectedStart, 0), 0u) << err[errLine];
+        EXPECT_NE(err[errLine].find(c.errorPart), std::string::npos) << err[errLine];
+        ++errLine;
+    }
+    EXPECT_EQ(errLine, err.size());
+}
+
+TEST(Cli, CapitalExponentReadsLikeTheNumber)
+{
+    const CliRun upper = runCli({"5E3"});
+    const CliRun plain = runCli({"5000"});
+    EXPECT_EQ(upper.status, 0);
+    EXPECT_EQ(upper.out, plain.out);
+    EXPECT_EQ(upper.out.size(), 244u); // 5e242: 243 digits written out in full
+}
+
+TEST(Cli, StandardInputAgreesWithArguments)
+{
+    std::vector<std::string> args;
+    std::string input;
+    for (const auto& c : entryCases) {
+        args.push_back(c.entry);
+        input += std::string(c.entry) + "\n";
+    }
+    const CliRun fromArgs = runCli(args);
+    const CliRun fromInput = runCli({}, input);
+    EXPECT_EQ(fromInput.status, fromArgs.status);
+    EXPECT_EQ(fromInput.out, fromArgs.out);
+    EXPECT_EQ(fromInput.err, fromArgs.err);
+}
+
+TEST(Cli, OutputLinesStayAlignedWithInputLines)
+{
+    // Windows line ends, an empty line, a control byte, a line over the length limit and a
+    // last line without "\n": one output line each.
+    const std::string longLine(2 << 20, '1');
+    const std::string input = "20\r\n\n\x01\n" + longLine + "\n100";
+    const CliRun run = runCli({}, input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(lines(run.out), (std::vector<std::string>{"0.000000499999999502977", "", "", "",
+                                                        "0.00499999997514887"}));
+    const auto err = lines(run.err);
+    ASSERT_EQ(err.size(), 3u);
+    EXPECT_NE(err[0].find("entry 2 '': empty entry"), std::string::npos);
+    EXPECT_NE(err[1].find("entry 3 '\\x01': not a number"), std::string::npos);
+    EXPECT_NE(err[2].find("entry 4 "), std::string::npos);
+    EXPECT_NE(err[2].find("entry too long"), std::string::npos);
+}
+
+TEST(Cli, ExitStatus)
+{
+    EXPECT_EQ(runCli({"20", "100"}).status, 0);
+    EXPECT_EQ(runCli({}, "20\n100\n").status, 0);
+    EXPECT_EQ(runCli({}, "").status, 0);
+    EXPECT_EQ(runCli({"20", "x"}).status, 1);
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--bogus"}, {"--eval"}, {"--eval", "1", "--to-db"},
+          {"--to-db", "--eval", "1"}}) {
+        const CliRun run = runCli(args);
+        if (args.size() == 3 && args[0] == "--eval") {
+            EXPECT_EQ(run.status, 1); // after the formula, "--to-db" is an argument
+            continue;
+        }
+        EXPECT_EQ(run.status, 2) << args[0];
+        EXPECT_NE(run.err.find("--help"), std::string::npos);
+        EXPECT_TRUE(run.out.empty());
+    }
+    const CliRun help = runCli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--to-db"), std::string::npos);
+    EXPECT_EQ(runCli({"--version"}).status, 0);
+}
+
+TEST(Cli, ExactPrintsTheShortestRoundTripText)
+{
+    const CliRun run = runCli({"--exact", "20", "100"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(lines(run.out),
+              (std::vector<std::string>{"4.999999995029773e-07", "0.004999999975148868"}));
+    // The shortest text reads back to the very value the window shows as 15 digits.
+    EXPECT_EQ(std::strtod("4.999999995029773e-07", nullptr), 4.9999999950297735e-07);
+}
+
+TEST(Cli, ToDecibelsInvertsTheConversion)
+{
+    const CliRun run = runCli({"--to-db", "0.000000499999999502977", "0.0529626859416643",
+                            "0.00000005"});
+    EXPECT_EQ(run.status, 0);
+    const auto out = lines(run.out);
+    ASSERT_EQ(out.size(), 3u);
+    const double expected[] = {20.0, 120.5, 0.0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double value = std::strtod(out[i].c_str(), nullptr);
+        EXPECT_NEAR(value, expected[i], std::max(1.0, expected[i]) * 1e-12) << out[i];
+    }
+
+    // Values not above 0 are the engine's calculation error (the logarithm).
+    const CliRun bad = runCli({"--to-db", "0", "-1"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "\n\n");
+    EXPECT_NE(bad.err.find("entry 1 '0': Ошибка вычисления в элементе MathEval Обнаружена в "
+                           "позиции "),
+              std::string::npos);
+}
+
+TEST(Cli, EvalPrintsTheValueOrTheMessage)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {{"--eval", "2+3*4"}, 0, "14\n", ""},
+        {{"--eval", "%1*%2", "3", "4"}, 0, "12\n", ""},
+        {{"--eval", "%1", "5E3"}, 0, "5000\n", ""},
+        {{"--exact", "--eval", "2/3"}, 0, "0.6666666666666666\n", ""},
+        {{"--eval", "1/0"}, 1, "",
+         "Ошибка вычисления в элементе MathEval\nОбнаружена в позиции 3\n"},
+        {{"--eval", "2 3"}, 1, "",
+         "Ошибка синтаксиса в элементе MathEval\nОбнаружена в позиции 3\n"},
+        {{"--eval", "%1", "abc"}, 1, "", "vibroconv-cli: argument 1 'abc': not a number\n"},
+        {{"--eval", "-1"}, 0, "-1\n", ""},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args.back();
+        EXPECT_EQ(run.out, c.out) << c.args.back();
+        EXPECT_EQ(run.err, c.err) << c.args.back();
+    }
+}
+
+} // namespace
