@@ -7,12 +7,16 @@
 #include "TKMathEval.h"
 #include "TextNumbers.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -82,6 +86,8 @@ std::string formatResult(double value, bool exact)
     return std::string(text, end);
 }
 
+// Converts entries and writes their output lines and messages into buffers, so that two
+// runners can work on two halves of a batch at once.
 class EntryRunner
 {
 public:
@@ -90,25 +96,22 @@ public:
     {
     }
 
-    // Converts one entry (UTF-8) and writes its output line; false when it gave no result.
-    bool run(std::string_view entryUtf8, bool tooLong = false)
+    // Converts entry `number` (UTF-8); appends its output line to `out` and, when it gave
+    // no result, the reason to `err`. False when it gave no result.
+    bool run(std::string_view entryUtf8, bool tooLong, unsigned long long number,
+             std::string& out, std::string& err)
     {
-        ++number_;
         vibroconv::Conversion conversion;
         if (tooLong)
             conversion.reason = "entry too long";
         else
             conversion = converter_.convert(flowkit::utf8ToCp1251(entryUtf8));
-        if (conversion.ok) {
-            const std::string text = formatResult(conversion.value, exact_);
-            std::fwrite(text.data(), 1, text.size(), stdout);
-        }
-        std::fputc('\n', stdout);
+        if (conversion.ok)
+            out += formatResult(conversion.value, exact_);
+        out.push_back('\n');
         if (!conversion.ok) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "vibroconv-cli: entry %llu '%s': %s\n",
-                         static_cast<unsigned long long>(number_),
-                         printable(entryUtf8).c_str(), conversion.reason.c_str());
+            err += "vibroconv-cli: entry " + std::to_string(number) + " '" +
+                   printable(entryUtf8) + "': " + conversion.reason + "\n";
         }
         return conversion.ok;
     }
@@ -116,8 +119,50 @@ public:
 private:
     vibroconv::EntryConverter converter_;
     bool exact_;
-    unsigned long long number_ = 0;
 };
+
+void writeAll(int fd, const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return; // the reader has gone; nothing more can be written
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+// A batch of lines read from standard input, kept in one buffer.
+struct Batch
+{
+    std::string text;
+    std::vector<std::size_t> ends; // end of each line in `text`
+    std::vector<bool> tooLong;
+
+    void clear()
+    {
+        text.clear();
+        ends.clear();
+        tooLong.clear();
+    }
+    std::string_view line(std::size_t i) const
+    {
+        const std::size_t begin = i == 0 ? 0 : ends[i - 1];
+        return std::string_view(text).substr(begin, ends[i] - begin);
+    }
+};
+
+// Converts lines [from, to) of the batch; true when each gave a result.
+bool runLines(EntryRunner& runner, const Batch& batch, std::size_t from, std::size_t to,
+              unsigned long long firstNumber, std::string& out, std::string& err)
+{
+    bool allOk = true;
+    for (std::size_t i = from; i < to; ++i)
+        allOk = runner.run(batch.line(i), batch.tooLong[i], firstNumber + i, out, err) && allOk;
+    return allOk;
+}
 
 int convertEntries(const Options& options)
 {
@@ -125,24 +170,62 @@ int convertEntries(const Options& options)
                                                             : vibroconv::Direction::toVelocity;
     EntryRunner runner(direction, options.exact);
     bool allOk = true;
+    std::string out, err;
     if (!options.operands.empty()) {
+        unsigned long long number = 0;
         for (std::string_view entry : options.operands)
-            allOk = runner.run(entry) && allOk;
+            allOk = runner.run(entry, false, ++number, out, err) && allOk;
+        writeAll(1, out);
+        writeAll(2, err);
         return allOk ? 0 : 1;
     }
-    // Standard input, streamed: output is flushed whenever the input read so far is used
-    // up, so a person typing sees each result at once and a file goes in large blocks.
-    static char outputBuffer[1 << 16];
-    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+
+    // Standard input, streamed in batches: a batch ends when the input read so far is used
+    // up (so a person typing sees each result at once) or when it is large. A large batch
+    // is split in two halves converted at the same time, each by its own formula
+    // component; the outputs are written in the order of the entries.
+    constexpr std::size_t batchLines = 8192;
+    constexpr std::size_t batchBytes = 1 << 20;
+    constexpr std::size_t splitFrom = 512;
+    EntryRunner secondRunner(direction, options.exact);
     vibroconv::LineReader reader(0);
+    Batch batch;
+    std::string out2, err2;
+    unsigned long long converted = 0;
     std::string_view line;
     bool tooLong = false;
-    while (reader.next(line, tooLong)) {
-        allOk = runner.run(line, tooLong) && allOk;
-        if (reader.drained())
-            std::fflush(stdout);
+    bool more = true;
+    while (more) {
+        batch.clear();
+        while (batch.ends.size() < batchLines && batch.text.size() < batchBytes) {
+            more = reader.next(line, tooLong);
+            if (!more)
+                break;
+            batch.text += line;
+            batch.ends.push_back(batch.text.size());
+            batch.tooLong.push_back(tooLong);
+            if (reader.drained())
+                break;
+        }
+        const std::size_t n = batch.ends.size();
+        out.clear(), err.clear(), out2.clear(), err2.clear();
+        if (n < splitFrom) {
+            allOk = runLines(runner, batch, 0, n, converted + 1, out, err) && allOk;
+        } else {
+            bool secondOk = true;
+            std::thread second([&] {
+                secondOk = runLines(secondRunner, batch, n / 2, n, converted + 1, out2, err2);
+            });
+            allOk = runLines(runner, batch, 0, n / 2, converted + 1, out, err) && allOk;
+            second.join();
+            allOk = secondOk && allOk;
+        }
+        converted += n;
+        writeAll(1, out);
+        writeAll(1, out2);
+        writeAll(2, err);
+        writeAll(2, err2);
     }
-    std::fflush(stdout);
     return allOk ? 0 : 1;
 }
 
