@@ -4,9 +4,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -20,6 +22,7 @@ struct CliRun
     int status = -1;
     std::string out;
     std::string err;
+    long maxResidentKiB = 0;
 };
 
 // Starts the tool with `args`, writes `input` to its standard input and collects both
@@ -87,10 +90,71 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& input = {
     close(out[0]);
     close(err[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.maxResidentKiB = usage.ru_maxrss;
     return run;
 }
+
+// A running tool with pipes to its standard input and output, for a conversation.
+class Conversation
+{
+public:
+    Conversation()
+    {
+        if (pipe(in_) != 0 || pipe(out_) != 0)
+            std::abort();
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in_[0], 0);
+            dup2(out_[1], 1);
+            const int devNull = open("/dev/null", O_WRONLY);
+            dup2(devNull, 2);
+            for (int fd : {in_[0], in_[1], out_[0], out_[1]})
+                close(fd);
+            execl(VIBROCONV_CLI, VIBROCONV_CLI, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(in_[0]);
+        close(out_[1]);
+    }
+    ~Conversation()
+    {
+        close(in_[1]);
+        close(out_[0]);
+        waitpid(pid_, nullptr, 0);
+    }
+
+    void say(const std::string& line) { (void)!write(in_[1], line.data(), line.size()); }
+
+    // The next line of output, or "(no answer)" when none comes within 10 seconds.
+    std::string answer()
+    {
+        for (;;) {
+            const auto newline = pending_.find('\n');
+            if (newline != std::string::npos) {
+                std::string line = pending_.substr(0, newline);
+                pending_.erase(0, newline + 1);
+                return line;
+            }
+            pollfd fd{out_[0], POLLIN, 0};
+            if (poll(&fd, 1, 10000) <= 0)
+                return "(no answer)";
+            char buffer[4096];
+            const ssize_t n = read(out_[0], buffer, sizeof buffer);
+            if (n <= 0)
+                return "(no answer)";
+            pending_.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+
+private:
+    int in_[2];
+    int out_[2];
+    pid_t pid_;
+    std::string pending_;
+};
 
 std::vector<std::string> lines(const std::string& text)
 {
@@ -198,6 +262,30 @@ TEST(Cli, OutputLinesStayAlignedWithInputLines)
     EXPECT_NE(err[1].find("entry 3 '\\x01': not a number"), std::string::npos);
     EXPECT_NE(err[2].find("entry 4 "), std::string::npos);
     EXPECT_NE(err[2].find("entry too long"), std::string::npos);
+}
+
+TEST(Cli, AnswersEachLineAsItArrives)
+{
+    // Standard input stays open: each answer must come before the next entry is typed.
+    Conversation tool;
+    tool.say("20\n");
+    EXPECT_EQ(tool.answer(), "0.000000499999999502977");
+    tool.say("x\n");
+    EXPECT_EQ(tool.answer(), "");
+    tool.say("100\n");
+    EXPECT_EQ(tool.answer(), "0.00499999997514887");
+}
+
+TEST(Cli, MemoryStaysFlatOnLongInput)
+{
+    // Two million entries (about 11 MB): output streams out while input streams in.
+    std::string input;
+    for (int i = 0; i < 2000000; ++i)
+        input += std::to_string(i % 1600 / 10.0).substr(0, 5) + "\n";
+    const CliRun run = runCli({}, input);
+    EXPECT_EQ(run.status, 1); // "0" is among them: the warning
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2000000);
+    EXPECT_LT(run.maxResidentKiB, 32 * 1024) << "KiB";
 }
 
 TEST(Cli, ExitStatus)
