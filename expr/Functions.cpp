@@ -120,7 +120,7 @@ bool TKMathEval::readFurtherArgument(double& value)
 void TKMathEval::callFunction(double& value, std::uint8_t code)
 {
     nextToken();
-    if (token != "(") {
+    if (!tokenIs("(")) {
         errorCode = errSyntax;
         return;
     }
@@ -134,7 +134,7 @@ void TKMathEval::callFunction(double& value, std::uint8_t code)
     switch (code) {
     case fnAtan:
     case fnLog:
-        if (token != ",") {
+        if (!tokenIs(",")) {
             errorCode = errSyntax;
             return;
         }
@@ -144,12 +144,12 @@ void TKMathEval::callFunction(double& value, std::uint8_t code)
     case fnRound:
     case fnFrac:
     case fnTrunc:
-        if (token == "," && !readFurtherArgument(step))
+        if (tokenIs(",") && !readFurtherArgument(step))
             return;
         break;
     case fnMin:
     case fnMax:
-        while (token == ",") {
+        while (tokenIs(",")) {
             if (!readFurtherArgument(y))
                 return;
             if (code == fnMin ? value > y : value < y)
@@ -167,7 +167,7 @@ void TKMathEval::callFunction(double& value, std::uint8_t code)
     }
     if (!store(r, value))
         return;
-    if (token != ")")
+    if (!tokenIs(")"))
         errorCode = errSyntax;
 }
 

@@ -98,7 +98,7 @@ void TKMathEval::parseComparison(double& value)
         return;
     parseSum(value);
     while (!failed() &&
-           (token == "<" || token == ">" || token == "{" || token == "}" || token == "=")) {
+           (tokenIs("<") || tokenIs(">") || tokenIs("{") || tokenIs("}") || tokenIs("="))) {
         const char op = token[0];
         nextToken();
         double right = 0.0;
@@ -134,7 +134,7 @@ void TKMathEval::parseSum(double& value)
     parseProduct(value);
     if (failed())
         return;
-    while (token == "+" || token == "-") {
+    while (tokenIs("+") || tokenIs("-")) {
         const char op = token[0];
         nextToken();
         double right = 0.0;
@@ -153,7 +153,7 @@ void TKMathEval::parseProduct(double& value)
     parsePower(value);
     if (failed())
         return;
-    while (token == "*" || token == "/" || token == "div" || token == "mod") {
+    while (tokenIs("*") || tokenIs("/") || tokenIs("div") || tokenIs("mod")) {
         const char op = token[0];
         nextToken();
         double right = 0.0;
@@ -201,7 +201,7 @@ void TKMathEval::parsePower(double& value)
     parseSign(value);
     if (failed())
         return;
-    while (token == "^") {
+    while (tokenIs("^")) {
         nextToken();
         double exponent = 0.0;
         parseSign(exponent);
@@ -254,7 +254,7 @@ double TKMathEval::intPower(double base, std::int32_t n)
 void TKMathEval::parseSign(double& value)
 {
     char sign = 0;
-    if (token == "-" || token == "+") {
+    if (tokenIs("-") || tokenIs("+")) {
         sign = token[0];
         nextToken();
     }
@@ -269,7 +269,7 @@ void TKMathEval::parseLogic(double& value)
     parsePrimary(value);
     if (failed())
         return;
-    while (token == "and" || token == "or" || token == "xor") {
+    while (tokenIs("and") || tokenIs("or") || tokenIs("xor")) {
         const char op = token[0];
         nextToken();
         double right = 0.0;
@@ -286,16 +286,16 @@ void TKMathEval::parseLogic(double& value)
 /* primary -> argument | "(" comparison ")" | number | hex | "pi" | "e" | call */
 void TKMathEval::parsePrimary(double& value)
 {
-    if (token == "%") {
+    if (tokenIs("%")) {
         parseArgument(value);
         return;
     }
-    if (token == "(") {
+    if (tokenIs("(")) {
         nextToken();
         parseComparison(value);
         if (failed())
             return;
-        if (token != ")") {
+        if (!tokenIs(")")) {
             errorCode = errSyntax;
             return;
         }
@@ -304,9 +304,9 @@ void TKMathEval::parsePrimary(double& value)
     }
     switch (tokenKind) {
     case tkName:
-        if (token == "pi") {
+        if (tokenIs("pi")) {
             value = std::numbers::pi;
-        } else if (token == "e") {
+        } else if (tokenIs("e")) {
             value = std::numbers::e;
         } else if (const std::uint8_t code = functionCode(token); code != 0) {
             callFunction(value, code);
@@ -365,9 +365,9 @@ void TKMathEval::parseArgument(double& value)
     }
     const std::size_t i = static_cast<std::size_t>(n - 1);
     nextToken();
-    if (token == "[")
+    if (tokenIs("["))
         readIndexedArgument(i, value);
-    else if (token == "(")
+    else if (tokenIs("("))
         readParameterArgument(i, value);
     else
         readPlainArgument(i, value); // the token after the number stays current
@@ -414,14 +414,14 @@ void TKMathEval::readIndexedArgument(std::size_t i, double& value)
         return;
     TData reference;
     askInput(reference, argLinks[i]);
-    if (token != ",") {
+    if (!tokenIs(",")) {
         const TArrayValue* array =
             reference.kind == kindArray ? TArrayValue::find(reference.intValue) : nullptr;
         if (array == nullptr) {
             errorCode = errCalc;
             return;
         }
-        if (token != "]") {
+        if (!tokenIs("]")) {
             errorCode = errSyntax;
             return;
         }
@@ -447,7 +447,7 @@ void TKMathEval::readIndexedArgument(std::size_t i, double& value)
     parseComparison(value);
     if (failed())
         return;
-    if (token != "]") {
+    if (!tokenIs("]")) {
         errorCode = errSyntax;
         return;
     }
@@ -475,7 +475,7 @@ void TKMathEval::readParameterArgument(std::size_t i, double& value)
     parseComparison(x);
     if (failed())
         return;
-    if (token != ")") {
+    if (!tokenIs(")")) {
         errorCode = errSyntax;
         return;
     }

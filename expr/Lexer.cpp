@@ -136,7 +136,7 @@ void TKMathEval::readNumber()
             token.push_back(static_cast<char>(charAt(pos)));
             ++pos;
         }
-        if (token == ".") {
+        if (tokenIs(".")) {
             tokenKind = tkNone;
             return;
         }

@@ -21,6 +21,7 @@
 #include "TokenKind.h"
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -129,6 +130,13 @@ private:
     void readNumber();
     void readComparison();
     void readOperator();
+
+    // Whether the current token's text is exactly `text`. A whole-token comparison with the
+    // length known at compile time, which is what every grammar level does per token.
+    template <std::size_t N> bool tokenIs(const char (&text)[N]) const
+    {
+        return token.size() == N - 1 && std::memcmp(token.data(), text, N - 1) == 0;
+    }
 
     // Grammar helpers (Grammar.cpp).
     bool failed() const { return errorCode >= 0; }

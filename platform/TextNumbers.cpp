@@ -2,6 +2,7 @@
 
 #include "Extended.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -79,6 +80,31 @@ bool isNumberText(std::string_view s)
     return i == n;
 }
 
+// The scale of the k-th fraction digit: 1 times 0.1 (rounded to extended) k times, the
+// product stored into 64 bits after every step, exactly as the reading steps it.
+// Precomputed because every fraction digit needs it; from about the 324th digit on the
+// scale is 0 and stays 0.
+namespace {
+
+constexpr std::size_t scaleSteps = 344;
+
+const std::array<double, scaleSteps + 1>& fractionScales()
+{
+    static const std::array<double, scaleSteps + 1> scales = [] {
+        std::array<double, scaleSteps + 1> table{};
+        double f = 1.0;
+        table[0] = f;
+        for (std::size_t k = 1; k <= scaleSteps; ++k) {
+            f = static_cast<double>(static_cast<Extended>(f) * 0.1L);
+            table[k] = f;
+        }
+        return table;
+    }();
+    return scales;
+}
+
+} // namespace
+
 double textToReal(std::string_view s)
 {
     double r = 0.0;
@@ -89,23 +115,31 @@ double textToReal(std::string_view s)
     if (negative)
         i = 1;
     bool inFraction = false;
-    double f = 0.0;
+    std::size_t fractionDigits = 0;
+    const auto& scales = fractionScales();
     for (; i < s.size(); ++i) {
         const char c = s[i];
         if (isDigit(c)) {
             const int digit = c - '0';
             if (!inFraction) {
-                r = static_cast<double>(static_cast<Extended>(r) * 10 + c - 48);
+                // Below 2^49, r * 10 + digit is an exact integer in any precision, so the
+                // extended step gives the same value as this shortcut.
+                if (r < 0x1p49)
+                    r = r * 10 + digit;
+                else
+                    r = static_cast<double>(static_cast<Extended>(r) * 10 + c - 48);
             } else {
-                f = static_cast<double>(static_cast<Extended>(f) * 0.1L);
-                r = static_cast<double>(static_cast<Extended>(r) +
-                                        static_cast<Extended>(digit) * f);
+                if (fractionDigits < scaleSteps)
+                    ++fractionDigits;
+                // A zero digit adds nothing, whatever the scale.
+                if (digit != 0)
+                    r = static_cast<double>(static_cast<Extended>(r) +
+                                            static_cast<Extended>(digit) * scales[fractionDigits]);
             }
         } else if (c == '.') {
             if (inFraction)
                 break;
             inFraction = true;
-            f = 1.0;
         } else if (c == 'e' || c == 'E') {
             const std::int32_t n = textToInteger(s.substr(i + 1));
             // Zero stays zero and an infinity stays infinite whatever the power; this also

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 using namespace flowkit;
 
@@ -110,6 +111,63 @@ TEST(TextToReal, LongTextsTakeLinearTime)
     EXPECT_EQ(textToReal("0." + digits), textToReal("0." + digits.substr(0, 400)));
     EXPECT_TRUE(std::isinf(textToReal(digits + "e-99999")));
     EXPECT_EQ(textToReal("1e" + digits), textToReal("1e" + digits.substr(0, 64)));
+}
+
+// The reading written step by step, with no shortcut: every digit through extended
+// precision and back into 64 bits, the fraction scale stepped digit by digit.
+double stepByStepTextToReal(const std::string& s)
+{
+    double r = 0.0, f = 0.0;
+    std::size_t i = s.size() > 0 && s[0] == '-' ? 1 : 0;
+    bool inFraction = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            if (!inFraction) {
+                r = static_cast<double>(static_cast<long double>(r) * 10 + c - 48);
+            } else {
+                f = static_cast<double>(static_cast<long double>(f) * 0.1L);
+                r = static_cast<double>(static_cast<long double>(r) +
+                                        static_cast<long double>(c - '0') * f);
+            }
+        } else if (c == '.') {
+            if (inFraction)
+                break;
+            inFraction = true;
+            f = 1.0;
+        } else if (c == 'e' || c == 'E') {
+            const std::int32_t n = textToInteger(s.substr(i + 1));
+            long double p = 1.0L;
+            for (std::int64_t k = n < 0 ? -std::int64_t(n) : n; k > 0 && p != 0 && !std::isinf(p); --k)
+                p *= n < 0 ? 0.1L : 10.0L;
+            if (r != 0.0 && !std::isinf(r))
+                r = static_cast<double>(static_cast<long double>(r) * p);
+            break;
+        }
+    }
+    return s.size() > 0 && s[0] == '-' ? -r : r;
+}
+
+TEST(TextToReal, ShortcutsGiveTheStepByStepResult)
+{
+    std::vector<std::string> texts = {
+        "562949953421311", "562949953421312", "5629499534213123", "9007199254740993",
+        "18014398509481985", "123456789012345678901234567890", "0.1151292546",
+        "0." + std::string(400, '0') + "1", "0." + std::string(330, '3'),
+        "1." + std::string(350, '9'), "99999999999999999999.99999999999", "7e-5", "0.000e5",
+    };
+    std::uint64_t state = 12345;
+    auto next = [&state] { return state = state * 6364136223846793005u + 1442695040888963407u; };
+    const char alphabet[] = "0123456789012345678901234567890123456789..e-+ ";
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        const std::size_t length = 1 + next() % 40;
+        for (std::size_t k = 0; k < length; ++k)
+            text.push_back(alphabet[(next() >> 33) % (sizeof alphabet - 1)]);
+        texts.push_back(text);
+    }
+    for (const auto& text : texts)
+        ASSERT_EQ(bits(textToReal(text)), bits(stepByStepTextToReal(text))) << '"' << text << '"';
 }
 
 TEST(TextToInteger, ReadsSignAndLeadingDigits)
