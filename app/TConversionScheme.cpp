@@ -1,5 +1,6 @@
 #include "TConversionScheme.h"
 
+#include "ConversionSettings.h"
 #include "Cp1251.h"
 
 namespace vibroconv {
@@ -12,6 +13,55 @@ TConversionScheme* theScheme = nullptr;
 
 const TFontRec msSansSerif8{"MS Sans Serif", 8, 0, rgbColor(0, 0, 0), 1};
 const TFontRec msSansSerif24{"MS Sans Serif", 24, 0, rgbColor(0, 0, 0), 1};
+
+// The settings both text boxes share; only the bounds and the number mode differ.
+void setUpEdit(TKEdit& e, int left, int top, int width, int height, bool numberMode)
+{
+    e.left = left;
+    e.top = top;
+    e.width = width;
+    e.height = height;
+    e.align = 0;
+    e.color = clWindow;
+    e.font = msSansSerif8;
+    e.parentFont = false;
+    e.look3D = lookSunken;
+    e.visible = true;
+    e.enabled = true;
+    e.cursor = cursorNone;
+    e.tabOrder = 0;
+    e.text.clear();
+    e.passwordChar = 0;
+    e.readOnly = false;
+    e.textAlignment = alignLeft;
+    e.maxLength = 0;
+    e.clearAfterEnter = true;
+    e.numberMode = numberMode;
+    e.initialize();
+}
+
+void setUpLabel(TKLabel& l, int left, int top, int width, int height, const char* caption)
+{
+    l.setAutoSize(true);
+    l.setTextAlignment(alignLeft);
+    l.left = left;
+    l.top = top;
+    l.width = width;
+    l.height = height;
+    l.align = 0;
+    l.color = clBtnFace;
+    l.font = msSansSerif8;
+    l.parentFont = false;
+    l.look3D = lookFlat;
+    l.visible = true;
+    l.enabled = true;
+    l.cursor = cursorNone;
+    l.tabOrder = 0;
+    l.caption = utf8ToCp1251(caption);
+    l.hoverColor = clNoHover;
+    l.hoverUnderline = false;
+    l.initialize();
+}
 
 } // namespace
 
@@ -37,6 +87,15 @@ TConversionScheme::TConversionScheme()
     MainWindow->visible = true;
     MainWindow->initialize();
 
+    InputEdit = std::make_unique<TKEdit>(MainWindow.get());
+    setUpEdit(*InputEdit, 20, 40, 50, 20, true);
+
+    PromptLabel = std::make_unique<TKLabel>(MainWindow.get());
+    setUpLabel(*PromptLabel, 20, 15, 157, 17, promptCaption);
+
+    ResultLabel = std::make_unique<TKLabel>(MainWindow.get());
+    setUpLabel(*ResultLabel, 20, 70, 175, 17, resultCaption);
+
     Readout = std::make_unique<TKLedNumber>(MainWindow.get());
     Readout->left = 20;
     Readout->top = 90;
@@ -57,17 +116,84 @@ TConversionScheme::TConversionScheme()
     Readout->hoverUnlitColor = rgbColor(128, 0, 0);
     Readout->initialize();
 
-    // Finishing: the tooltip step of every visual component (no hint is set).
-    MainWindow->finish();
-    Readout->finish();
+    Formula = std::make_unique<TKMathEval>();
+    // The argument count first: it sizes the data inputs that a link writes into.
+    Formula->setArgCount(2);
+    Formula->setFormula(conversionFormula);
+    Formula->realResult = true;
+    Formula->setInitialResult(0.0);
+    Formula->setUseDegrees(false);
 
+    MessageMemo = std::make_unique<TKMemo>(MainWindow.get());
+    MessageMemo->left = 15;
+    MessageMemo->top = 150;
+    MessageMemo->width = 290;
+    MessageMemo->height = 25;
+    MessageMemo->color = cl3DLight;
+    MessageMemo->font = msSansSerif8;
+    MessageMemo->look3D = lookSunken;
+    MessageMemo->text.clear();
+    MessageMemo->scrollBars = scrollNone;
+    MessageMemo->readOnly = false;
+    MessageMemo->addAtTop = false;
+    MessageMemo->initialize();
+
+    PositiveCheck = std::make_unique<TKIf_else>();
+    PositiveCheck->relation = relLess;
+    makeReal(PositiveCheck->defaultRight, entryThreshold);
+
+    WarningText = std::make_unique<TKVisualStrings>();
+    WarningText->lines = utf8ToCp1251(warningText);
+
+    ComputeHub = std::make_unique<TKHub>();
+    ComputeHub->setOutCount(2);
+    ResultHub = std::make_unique<TKHub>();
+    ResultHub->setOutCount(2);
+
+    ResultEdit = std::make_unique<TKEdit>(MainWindow.get());
+    setUpEdit(*ResultEdit, 20, 120, 280, 20, false);
+
+    // The road.
+    installLink(InputEdit->changed, &TKIf_else::compare, PositiveCheck.get(), 0);
+    installLink(Formula->result, &TKHub::fire, ResultHub.get(), 0);
+    installLink(Formula->argLinks[0], &TKEdit::content, InputEdit.get(), 0);
+    installLink(MessageMemo->lineText, &TKVisualStrings::text, WarningText.get(), 0);
+    installLink(PositiveCheck->whenTrue, &TKMemo::appendLine, MessageMemo.get(), 0);
+    installLink(PositiveCheck->whenFalse, &TKHub::fire, ComputeHub.get(), 0);
+    installLink(PositiveCheck->left, &TKEdit::content, InputEdit.get(), 0);
+    installLink(ComputeHub->out(1), &TKMemo::clear, MessageMemo.get(), 1);
+    installLink(ComputeHub->out(2), &TKMathEval::calculate, Formula.get(), 0);
+    installLink(ResultHub->out(1), &TKEdit::setText, ResultEdit.get(), 0);
+    installLink(ResultHub->out(2), &TKLedNumber::showValue, Readout.get(), 0);
+
+    // Finishing: the tooltip step of every visual component (no hint is set, no
+    // attachment is given).
+    MainWindow->finish();
+    InputEdit->finish();
+    PromptLabel->finish();
+    ResultLabel->finish();
+    Readout->finish();
+    MessageMemo->finish();
+    ResultEdit->finish();
+
+    // Tab stops in creation order: InputEdit, MessageMemo, ResultEdit.
     MainWindow->form().setKeyboardNavigation(true);
 }
 
 TConversionScheme::~TConversionScheme()
 {
     // Reverse order of creation, MainWindow last.
+    ResultEdit.reset();
+    ResultHub.reset();
+    ComputeHub.reset();
+    WarningText.reset();
+    PositiveCheck.reset();
+    MessageMemo.reset();
+    Formula.reset();
     Readout.reset();
+    ResultLabel.reset();
+    PromptLabel.reset();
+    InputEdit.reset();
     MainWindow.reset();
     theScheme = nullptr;
 }

@@ -1,10 +1,22 @@
 // The conversion scheme: the program's components, their settings and their links. One
 // object exists for the whole run; it owns the components and frees them in the reverse
 // order of its fields, MainWindow last.
+//
+// The road: every change of InputEdit's text fires PositiveCheck, which compares the entry
+// with the threshold; below it MessageMemo gets the warning line, otherwise ComputeHub
+// clears the memo and fires Formula, whose result ResultHub shows in ResultEdit and on
+// Readout.
 #pragma once
 
+#include "TKEdit.h"
+#include "TKHub.h"
+#include "TKIf_else.h"
+#include "TKLabel.h"
 #include "TKLedNumber.h"
 #include "TKMainForm.h"
+#include "TKMathEval.h"
+#include "TKMemo.h"
+#include "TKVisualStrings.h"
 
 #include <memory>
 
@@ -23,7 +35,17 @@ public:
 
     // Fields in the order of creation; destroyed in the reverse order.
     std::unique_ptr<flowkit::TKMainForm> MainWindow;
+    std::unique_ptr<flowkit::TKEdit> InputEdit;
+    std::unique_ptr<flowkit::TKLabel> PromptLabel;
+    std::unique_ptr<flowkit::TKLabel> ResultLabel;
     std::unique_ptr<flowkit::TKLedNumber> Readout;
+    std::unique_ptr<flowkit::TKMathEval> Formula;
+    std::unique_ptr<flowkit::TKMemo> MessageMemo;
+    std::unique_ptr<flowkit::TKIf_else> PositiveCheck;
+    std::unique_ptr<flowkit::TKVisualStrings> WarningText;
+    std::unique_ptr<flowkit::TKHub> ComputeHub;
+    std::unique_ptr<flowkit::TKHub> ResultHub;
+    std::unique_ptr<flowkit::TKEdit> ResultEdit;
 };
 
 } // namespace vibroconv

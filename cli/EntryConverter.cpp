@@ -70,7 +70,7 @@ Conversion EntryConverter::convert(std::string_view entry)
         flowkit::makeReal(entryValue, reading.value);
         flowkit::makeReal(threshold, entryThreshold);
         if (flowkit::compareValues(entryValue, threshold, flowkit::relLess))
-            return {false, 0.0, flowkit::cp1251ToUtf8(warningText)};
+            return {false, 0.0, warningText};
     }
 
     const double argument = reading.value;

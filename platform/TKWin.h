@@ -37,7 +37,7 @@ public:
     // Creates the window if there is none yet and applies the settings to it.
     void initialize();
     // The tooltip step: a non-empty hint is registered with the tooltip manager.
-    void finish();
+    virtual void finish();
 
     // Changes the position and size, at once when the window exists.
     void setBounds(int newLeft, int newTop, int newWidth, int newHeight);

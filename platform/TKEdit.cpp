@@ -1,0 +1,134 @@
+#include "TKEdit.h"
+
+#include "NumberEntry.h"
+#include "TEdit.h"
+
+namespace flowkit {
+
+TKEdit::TKEdit(TKWin* parent) : TKWin(parent)
+{
+    look3D = lookSunken;
+    color = clWindow;
+}
+
+TKEdit::~TKEdit()
+{
+    if (window()) {
+        edit().onChange = nullptr;
+        edit().onReturnPressed = nullptr;
+    }
+}
+
+std::unique_ptr<TControl> TKEdit::createWindow(TControl* parentWindow)
+{
+    auto box = std::make_unique<TEdit>(parentWindow);
+    box->onChange = [this] { textChanged(); };
+    return box;
+}
+
+TEdit& TKEdit::edit() const
+{
+    return static_cast<TEdit&>(*window());
+}
+
+void TKEdit::applySettings()
+{
+    TKWin::applySettings();
+    TEdit& box = edit();
+    box.setPasswordChar(passwordChar);
+    box.setReadOnly(readOnly);
+    box.setAlignment(textAlignment);
+    box.setMaxLength(maxLength);
+    lastValidText = text;
+    lastValidCaret = 0;
+    // The initial text is the program's own change: its report consumes the cleared guard.
+    replaceText(text);
+}
+
+void TKEdit::finish()
+{
+    TKWin::finish();
+    if (window())
+        edit().onReturnPressed = enterPressed.linked() ? [this] { returnPressed(); }
+                                                       : std::function<void()>();
+}
+
+void TKEdit::replaceText(const std::string& s)
+{
+    changeGuard = false;
+    edit().setText(s);
+}
+
+void TKEdit::textChanged()
+{
+    if (changeGuard) {
+        TData value;
+        content(value, 0);
+        if (value.kind != kindEmpty)
+            fireOutput(changed, value);
+    }
+    changeGuard = true;
+}
+
+void TKEdit::returnPressed()
+{
+    TData value;
+    content(value, 0);
+    fireOutput(enterPressed, value);
+    if (clearAfterEnter && window())
+        replaceText({});
+}
+
+TData TKEdit::readNumber()
+{
+    TData value;
+    if (!window())
+        return value;
+    TEdit& box = edit();
+    const std::string t = box.text();
+    const EntryReading reading = readEntry(t);
+    switch (reading.kind) {
+    case EntryKind::number:
+        makeReal(value, reading.value);
+        lastValidText = t;
+        lastValidCaret = box.selStart();
+        break;
+    case EntryKind::unfinished:
+        break;
+    case EntryKind::empty: {
+        const std::string zero(1, '0');
+        replaceText(zero);
+        lastValidText = zero;
+        break;
+    }
+    case EntryKind::invalid: {
+        // Copied first: the repair's own report must not see a half-restored state.
+        const std::string restore = lastValidText;
+        const std::int32_t caret = lastValidCaret;
+        replaceText(restore);
+        box.setCaretPos(caret);
+        break;
+    }
+    }
+    return value;
+}
+
+void TKEdit::content(TData& d, std::uint16_t)
+{
+    if (numberMode)
+        d = readNumber();
+    else
+        makeString(d, window() ? edit().text() : text);
+}
+
+void TKEdit::setText(TData& d, std::uint16_t)
+{
+    const std::string s = readInputText(d, newText);
+    if (!window())
+        return;
+    const int caret = edit().selStart();
+    replaceText(s);
+    edit().setCaretPos(caret);
+}
+
+} // namespace flowkit

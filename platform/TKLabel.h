@@ -1,0 +1,42 @@
+// The label component: a static text. Its control exists from construction, so that
+// auto-size and text alignment take effect as soon as they are set; the caption is set
+// last during initialisation, and with auto-size on the label then takes the size of it.
+#pragma once
+
+#include "TKWin.h"
+
+#include <string>
+
+namespace flowkit {
+
+class TStaticText;
+
+// A hover colour that changes nothing.
+constexpr TColor clNoHover = 0x1FFFFFFFu;
+
+class TKLabel : public TKWin
+{
+public:
+    explicit TKLabel(TKWin* parent);
+    ~TKLabel() override;
+
+    // Settings, besides the common ones.
+    std::string caption;
+    TColor hoverColor = clNoHover; // text colour while the mouse is over the label
+    bool hoverUnderline = false;   // underlined while the mouse is over the label
+
+    // Take effect at once.
+    void setAutoSize(bool on);
+    void setTextAlignment(int alignment);
+
+    TStaticText& label() const;
+
+protected:
+    std::unique_ptr<TControl> createWindow(TControl* parentWindow) override;
+    void applySettings() override;
+
+private:
+    void setHovered(bool on);
+};
+
+} // namespace flowkit

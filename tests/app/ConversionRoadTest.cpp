@@ -1,0 +1,290 @@
+// The whole tool on the offscreen platform: real key events into the real input box, then
+// the result box, the memo and the readout's pixels as the user would see them.
+#include "ConversionSettings.h"
+#include "Cp1251.h"
+#include "ErrorCode.h"
+#include "LedRenderer.h"
+#include "MessageBox.h"
+#include "Program.h"
+#include "TApplication.h"
+#include "TControlImpl.h"
+#include "TConversionScheme.h"
+#include "TEdit.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+using namespace flowkit;
+using vibroconv::TConversionScheme;
+
+namespace {
+
+const std::string noResult; // ResultEdit before the first conversion
+const std::string warning = utf8ToCp1251(vibroconv::warningText);
+
+std::string warnings(int count)
+{
+    std::string memo;
+    for (int i = 0; i < count; ++i)
+        memo += (i ? "\r\n" : "") + warning;
+    return memo;
+}
+
+// The program as it runs: the scheme built, the start step taken, the window shown and
+// active. Message boxes are recorded instead of shown.
+class Tool : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previousHook_ = setMessageBoxHook([this](const std::string& text, const std::string& caption) {
+            boxes.push_back(caption + ": " + text);
+        });
+        vibroconv::startStep(*TApplication::instance(), *scheme.MainWindow);
+        QWidget* window = widgetOf(scheme.MainWindow->form());
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        input()->setFocus();
+    }
+    void TearDown() override
+    {
+        scheme.MainWindow->form().close();
+        TApplication::instance()->processMessages();
+        setMessageBoxHook(previousHook_);
+    }
+
+    static QWidget* widgetOf(const TControl& control) { return implOf(control).widget; }
+    QLineEdit* input() const
+    {
+        return qobject_cast<QLineEdit*>(widgetOf(*scheme.InputEdit->window()));
+    }
+
+    // Types keys into the input box: '\b' Backspace, '#' Delete, '\n' Enter, '^' Home,
+    // '~' Ctrl+A (the whole text selected, so the next key replaces it); everything else
+    // as typed.
+    void type(const std::string& keys)
+    {
+        for (char c : keys) {
+            switch (c) {
+            case '\b':
+                QTest::keyClick(input(), Qt::Key_Backspace);
+                break;
+            case '\n':
+                QTest::keyClick(input(), Qt::Key_Return);
+                break;
+            case '^':
+                QTest::keyClick(input(), Qt::Key_Home);
+                break;
+            case '~':
+                QTest::keyClick(input(), Qt::Key_A, Qt::ControlModifier);
+                break;
+            case '#':
+                QTest::keyClick(input(), Qt::Key_Delete);
+                break;
+            default:
+                QTest::keyClick(input(), c);
+            }
+        }
+    }
+
+    std::string inputText() const { return scheme.InputEdit->edit().text(); }
+    int inputCaret() const { return scheme.InputEdit->edit().caretPos(); }
+    std::string resultText() const { return scheme.ResultEdit->edit().text(); }
+    std::string memoText() const { return scheme.MessageMemo->memo().text(); }
+
+    // The readout's pixels equal a fresh rendering of `text` in the scheme's colours.
+    void expectReadoutShows(const std::string& text) const
+    {
+        const PixelImage shown = scheme.Readout->window()->grab();
+        PixelImage expected;
+        expected.resize(shown.width, shown.height);
+        renderLed(expected, text, 0, false,
+                  LedColors{rgbColor(0, 0, 0), rgbColor(0, 255, 0), rgbColor(0, 128, 0)});
+        EXPECT_EQ(shown.pixels, expected.pixels) << "readout should show " << text;
+    }
+
+    TConversionScheme scheme;
+    std::vector<std::string> boxes;
+
+private:
+    MessageBoxHook previousHook_;
+};
+
+TEST_F(Tool, StartsEmptyWithTheReadoutsInitialText)
+{
+    EXPECT_EQ(inputText(), "");
+    EXPECT_EQ(resultText(), noResult);
+    EXPECT_EQ(memoText(), "");
+    expectReadoutShows(std::string(19, '-'));
+}
+
+struct Entry
+{
+    const char* keys;
+    const char* result;
+};
+
+TEST_F(Tool, EveryKeystrokeConverts)
+{
+    const Entry entries[] = {
+        {"20", "0.000000499999999502977"},
+        {"0.5", "0.0000000529626862575483"},
+        {"100", "0.00499999997514887"},
+        {"1e2", "0.00499999997514887"},
+        {"120.5", "0.0529626859416643"},
+        {"0.0000001", "0.0000000500000005756463"},
+        {"5E3", nullptr}, // like 5000, below
+    };
+    std::string like5000;
+    for (const Entry& e : entries) {
+        type("~");
+        type(e.keys);
+        EXPECT_EQ(inputText(), e.keys);
+        const std::string expected = e.result ? e.result : resultText();
+        if (!e.result) {
+            type("~5000");
+            like5000 = resultText();
+            type("~");
+            type(e.keys);
+            EXPECT_EQ(resultText(), like5000);
+        }
+        EXPECT_EQ(resultText(), expected) << e.keys;
+        EXPECT_EQ(memoText(), "") << e.keys;
+        expectReadoutShows(expected);
+    }
+}
+
+struct Case
+{
+    const char* name;
+    const char* keys;       // typed after "20"; every step on the way counts
+    const char* inputAfter; // the input box afterwards
+    int caretAfter;
+    int warningLines; // lines in the memo afterwards
+};
+
+// Every row starts from "20" converted; the result must stay that of "20".
+TEST_F(Tool, EntriesThatAreNotConverted)
+{
+    const Case cases[] = {
+        {"zero", "~0", "0", 1, 1},
+        {"minus zero", "~-0", "-0", 2, 1},
+        {"negative", "~-5", "-5", 2, 1},
+        {"below the threshold", "~0.00000009", "0.00000009", 10, 10},
+        {"each change below it warns again", "~-55", "-55", 3, 2},
+        {"unfinished minus", "~-", "-", 1, 0},
+        {"unfinished exponent", "e-", "20e-", 4, 0},
+        {"emptied", "~#", "0", 0, 0},
+        {"letter", "x", "20", 2, 0},
+        {"comma", ",", "20", 2, 0},
+        {"second point", "..", "20.", 3, 0},
+        {"leading blank", "^ ", "20", 2, 0},
+        {"enter", "\n", "20", 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        type("~20");
+        ASSERT_EQ(resultText(), "0.000000499999999502977");
+        type(c.keys);
+        EXPECT_EQ(inputText(), c.inputAfter);
+        EXPECT_EQ(inputCaret(), c.caretAfter);
+        EXPECT_EQ(resultText(), "0.000000499999999502977");
+        expectReadoutShows("0.000000499999999502977");
+        // One line per change: each of the ten steps of "0.00000009" reads below the threshold.
+        EXPECT_EQ(memoText(), warnings(c.warningLines));
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Tool, WarningsAccumulateUntilTheNextComputedEntry)
+{
+    type("-");
+    EXPECT_EQ(memoText(), "");
+    type("5");
+    type("5");
+    type("5");
+    EXPECT_EQ(memoText(), warnings(3));
+    EXPECT_EQ(resultText(), noResult);
+    type("~20");
+    EXPECT_EQ(memoText(), "");
+    EXPECT_EQ(resultText(), "0.000000499999999502977");
+}
+
+TEST_F(Tool, AnOverflowingResultIsTheFormulasCalculationError)
+{
+    type("700");
+    const std::string before = resultText();
+    type("0"); // 7000 dB
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind(flowkit::errorCaption, 0), 0u) << boxes[0];
+    EXPECT_EQ(resultText(), before);
+    type("\b"); // back to 700: the tool goes on working
+    EXPECT_EQ(resultText(), before);
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(Tool, PastedTextIsRepairedOrShown)
+{
+    const QString pastes[] = {
+        QStringLiteral("abc"),
+        QStringLiteral("1e400"),
+        QString(1 << 20, QLatin1Char('9')),
+        QStringLiteral("\u4e2d\u6587"),
+        QStringLiteral("\U0001F600"),
+        QStringLiteral("1\t2\x01\n3"),
+    };
+    QLineEdit* result = qobject_cast<QLineEdit*>(widgetOf(*scheme.ResultEdit->window()));
+    for (const QString& paste : pastes) {
+        type("~20");
+        QApplication::clipboard()->setText(paste);
+        QTest::keyClick(input(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(inputText(), "20");
+        EXPECT_EQ(resultText(), "0.000000499999999502977");
+        // The result box takes anything; its changes start nothing.
+        QTest::keyClick(result, Qt::Key_V, Qt::ControlModifier);
+    }
+    type("~100");
+    EXPECT_EQ(resultText(), "0.00499999997514887");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Tool, KeyboardNavigationWrapsOverTheThreeBoxes)
+{
+    QWidget* in = input();
+    QWidget* memo = widgetOf(*scheme.MessageMemo->window());
+    QWidget* out = widgetOf(*scheme.ResultEdit->window());
+    struct Step
+    {
+        QWidget* from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* to;
+    };
+    const Step steps[] = {
+        {in, Qt::Key_Tab, Qt::NoModifier, memo},
+        {memo, Qt::Key_Tab, Qt::NoModifier, out},
+        {out, Qt::Key_Tab, Qt::NoModifier, in},
+        {in, Qt::Key_Backtab, Qt::ShiftModifier, out},
+        {in, Qt::Key_Down, Qt::NoModifier, memo},
+        {in, Qt::Key_PageDown, Qt::NoModifier, memo},
+        {out, Qt::Key_Up, Qt::NoModifier, memo},
+        {in, Qt::Key_PageUp, Qt::NoModifier, out},
+        {memo, Qt::Key_Down, Qt::NoModifier, memo}, // the memo keeps its arrow keys
+    };
+    for (const Step& s : steps) {
+        s.from->setFocus();
+        ASSERT_TRUE(s.from->hasFocus());
+        QTest::keyClick(s.from, s.key, s.modifiers);
+        EXPECT_TRUE(s.to->hasFocus()) << int(s.key);
+    }
+}
+
+} // namespace
