@@ -38,7 +38,7 @@ public:
 
 private:
     int argc_ = 1;
-    char name_[16] = "win_tests";
+    char name_[16] = "vibroconv_tests";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<flowkit::TApplication> app_;
     QString config_;
