@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <unistd.h>
 
 namespace vibroconv {
@@ -32,6 +33,14 @@ bool LineReader::fill()
         eof_ = true; // end of input, or an input that cannot be read any further
         return false;
     }
+}
+
+bool LineReader::ready() const
+{
+    if (!drained() || eof_)
+        return true;
+    pollfd input{fd_, POLLIN, 0};
+    return ::poll(&input, 1, 0) > 0;
 }
 
 bool LineReader::next(std::string_view& line, bool& tooLong)

@@ -22,6 +22,10 @@ public:
     // may wait: the moment to flush output that a person may be waiting for.
     bool drained() const { return start_ == end_; }
 
+    // True when the next line can be had without waiting: more of it is in the chunk, or
+    // the input has data ready (a file always has).
+    bool ready() const;
+
 private:
     bool fill();
 

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -180,17 +181,25 @@ int convertEntries(const Options& options)
         return allOk ? 0 : 1;
     }
 
-    // Standard input, streamed in batches: a batch ends when the input read so far is used
-    // up (so a person typing sees each result at once) or when it is large. A large batch
-    // is split in two halves converted at the same time, each by its own formula
-    // component; the outputs are written in the order of the entries.
-    constexpr std::size_t batchLines = 8192;
-    constexpr std::size_t batchBytes = 1 << 20;
+    // Standard input, streamed in batches: a batch ends when the next line would have to be
+    // waited for (so a person typing sees each result at once) or when it is large. A large
+    // batch is split in two halves converted at the same time, each in its own lane with its
+    // own formula component; the outputs are written in the order of the entries.
+    constexpr std::size_t batchLines = 1 << 16;
+    constexpr std::size_t batchBytes = 4 << 20;
     constexpr std::size_t splitFrom = 512;
-    EntryRunner secondRunner(direction, options.exact);
+    // Each lane on cache lines of its own: the two threads write their lane on every entry.
+    struct alignas(64) Lane
+    {
+        Lane(vibroconv::Direction direction, bool exact) : runner(direction, exact) {}
+        EntryRunner runner;
+        std::string out, err;
+        bool ok = true;
+    };
+    const auto first = std::make_unique<Lane>(direction, options.exact);
+    const auto second = std::make_unique<Lane>(direction, options.exact);
     vibroconv::LineReader reader(0);
     Batch batch;
-    std::string out2, err2;
     unsigned long long converted = 0;
     std::string_view line;
     bool tooLong = false;
@@ -204,27 +213,31 @@ int convertEntries(const Options& options)
             batch.text += line;
             batch.ends.push_back(batch.text.size());
             batch.tooLong.push_back(tooLong);
-            if (reader.drained())
+            if (!reader.ready())
                 break;
         }
         const std::size_t n = batch.ends.size();
-        out.clear(), err.clear(), out2.clear(), err2.clear();
-        if (n < splitFrom) {
-            allOk = runLines(runner, batch, 0, n, converted + 1, out, err) && allOk;
-        } else {
-            bool secondOk = true;
-            std::thread second([&] {
-                secondOk = runLines(secondRunner, batch, n / 2, n, converted + 1, out2, err2);
+        const std::size_t half = n < splitFrom ? n : n / 2;
+        for (Lane* lane : {first.get(), second.get()})
+            lane->out.clear(), lane->err.clear();
+        std::thread worker;
+        if (half < n) {
+            worker = std::thread([&] {
+                second->ok =
+                    runLines(second->runner, batch, half, n, converted + 1, second->out, second->err);
             });
-            allOk = runLines(runner, batch, 0, n / 2, converted + 1, out, err) && allOk;
-            second.join();
-            allOk = secondOk && allOk;
         }
+        first->ok = runLines(first->runner, batch, 0, half, converted + 1, first->out, first->err);
+        if (worker.joinable()) {
+            worker.join();
+            allOk = second->ok && allOk;
+        }
+        allOk = first->ok && allOk;
         converted += n;
-        writeAll(1, out);
-        writeAll(1, out2);
-        writeAll(2, err);
-        writeAll(2, err2);
+        writeAll(1, first->out);
+        writeAll(1, second->out);
+        writeAll(2, first->err);
+        writeAll(2, second->err);
     }
     return allOk ? 0 : 1;
 }
