@@ -14,22 +14,31 @@ TConversionScheme* theScheme = nullptr;
 const TFontRec msSansSerif8{"MS Sans Serif", 8, 0, rgbColor(0, 0, 0), 1};
 const TFontRec msSansSerif24{"MS Sans Serif", 24, 0, rgbColor(0, 0, 0), 1};
 
+// The settings every visual component has; in this scheme only the bounds, the colour,
+// the font and the look differ between them.
+void setCommon(TKWin& c, int left, int top, int width, int height, TColor color,
+               const TFontRec& font, int look)
+{
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.align = 0;
+    c.color = color;
+    c.font = font;
+    c.parentFont = false;
+    c.look3D = look;
+    c.visible = true;
+    c.enabled = true;
+    c.cursor = cursorNone;
+    c.tabOrder = 0;
+    c.hint.clear();
+}
+
 // The settings both text boxes share; only the bounds and the number mode differ.
 void setUpEdit(TKEdit& e, int left, int top, int width, int height, bool numberMode)
 {
-    e.left = left;
-    e.top = top;
-    e.width = width;
-    e.height = height;
-    e.align = 0;
-    e.color = clWindow;
-    e.font = msSansSerif8;
-    e.parentFont = false;
-    e.look3D = lookSunken;
-    e.visible = true;
-    e.enabled = true;
-    e.cursor = cursorNone;
-    e.tabOrder = 0;
+    setCommon(e, left, top, width, height, clWindow, msSansSerif8, lookSunken);
     e.text.clear();
     e.passwordChar = 0;
     e.readOnly = false;
@@ -44,19 +53,7 @@ void setUpLabel(TKLabel& l, int left, int top, int width, int height, const char
 {
     l.setAutoSize(true);
     l.setTextAlignment(alignLeft);
-    l.left = left;
-    l.top = top;
-    l.width = width;
-    l.height = height;
-    l.align = 0;
-    l.color = clBtnFace;
-    l.font = msSansSerif8;
-    l.parentFont = false;
-    l.look3D = lookFlat;
-    l.visible = true;
-    l.enabled = true;
-    l.cursor = cursorNone;
-    l.tabOrder = 0;
+    setCommon(l, left, top, width, height, clBtnFace, msSansSerif8, lookFlat);
     l.caption = utf8ToCp1251(caption);
     l.hoverColor = clNoHover;
     l.hoverUnderline = false;
@@ -72,13 +69,7 @@ TConversionScheme::TConversionScheme()
     setDispatch(false);
 
     MainWindow = std::make_unique<TKMainForm>();
-    MainWindow->left = 0;
-    MainWindow->top = 0;
-    MainWindow->width = 332;
-    MainWindow->height = 224;
-    MainWindow->color = clBtnFace;
-    MainWindow->font = msSansSerif8;
-    MainWindow->look3D = lookFlat;
+    setCommon(*MainWindow, 0, 0, 332, 224, clBtnFace, msSansSerif8, lookFlat);
     MainWindow->caption = utf8ToCp1251("перевод виброскорости из  дБ в м/с");
     MainWindow->borderStyle = borderDialog;
     MainWindow->icon = "APPICON";
@@ -97,13 +88,7 @@ TConversionScheme::TConversionScheme()
     setUpLabel(*ResultLabel, 20, 70, 175, 17, resultCaption);
 
     Readout = std::make_unique<TKLedNumber>(MainWindow.get());
-    Readout->left = 20;
-    Readout->top = 90;
-    Readout->width = 285;
-    Readout->height = 20;
-    Readout->color = clBtnFace;
-    Readout->font = msSansSerif24;
-    Readout->look3D = lookFlat;
+    setCommon(*Readout, 20, 90, 285, 20, clBtnFace, msSansSerif24, lookFlat);
     Readout->initialText = std::string(19, '-');
     Readout->textAlignment = 0;
     Readout->backColor = rgbColor(0, 0, 0);
@@ -125,13 +110,7 @@ TConversionScheme::TConversionScheme()
     Formula->setUseDegrees(false);
 
     MessageMemo = std::make_unique<TKMemo>(MainWindow.get());
-    MessageMemo->left = 15;
-    MessageMemo->top = 150;
-    MessageMemo->width = 290;
-    MessageMemo->height = 25;
-    MessageMemo->color = cl3DLight;
-    MessageMemo->font = msSansSerif8;
-    MessageMemo->look3D = lookSunken;
+    setCommon(*MessageMemo, 15, 150, 290, 25, cl3DLight, msSansSerif8, lookSunken);
     MessageMemo->text.clear();
     MessageMemo->scrollBars = scrollNone;
     MessageMemo->readOnly = false;
