@@ -285,7 +285,12 @@ TEST(Cli, MemoryStaysFlatOnLongInput)
     const CliRun run = runCli({}, input);
     EXPECT_EQ(run.status, 1); // "0" is among them: the warning
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2000000);
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer's own bookkeeping grows with every allocation ever made.
+    GTEST_SKIP() << "resident memory is not the program's own under the address sanitizer";
+#else
     EXPECT_LT(run.maxResidentKiB, 32 * 1024) << "KiB";
+#endif
 }
 
 TEST(Cli, ExitStatus)
