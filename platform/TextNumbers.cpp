@@ -88,20 +88,18 @@ namespace {
 
 constexpr std::size_t scaleSteps = 344;
 
-const std::array<double, scaleSteps + 1>& fractionScales()
-{
-    static const std::array<double, scaleSteps + 1> scales = [] {
-        std::array<double, scaleSteps + 1> table{};
-        double f = 1.0;
-        table[0] = f;
-        for (std::size_t k = 1; k <= scaleSteps; ++k) {
-            f = static_cast<double>(static_cast<Extended>(f) * 0.1L);
-            table[k] = f;
-        }
-        return table;
-    }();
-    return scales;
-}
+// Built by the compiler, whose extended arithmetic rounds exactly as the processor's; a
+// test compares every reading with the step-by-step one.
+constexpr std::array<double, scaleSteps + 1> fractionScales = [] {
+    std::array<double, scaleSteps + 1> table{};
+    double f = 1.0;
+    table[0] = f;
+    for (std::size_t k = 1; k <= scaleSteps; ++k) {
+        f = static_cast<double>(static_cast<Extended>(f) * 0.1L);
+        table[k] = f;
+    }
+    return table;
+}();
 
 } // namespace
 
@@ -116,25 +114,19 @@ double textToReal(std::string_view s)
         i = 1;
     bool inFraction = false;
     std::size_t fractionDigits = 0;
-    const auto& scales = fractionScales();
     for (; i < s.size(); ++i) {
         const char c = s[i];
         if (isDigit(c)) {
             const int digit = c - '0';
             if (!inFraction) {
-                // Below 2^49, r * 10 + digit is an exact integer in any precision, so the
-                // extended step gives the same value as this shortcut.
-                if (r < 0x1p49)
-                    r = r * 10 + digit;
-                else
-                    r = static_cast<double>(static_cast<Extended>(r) * 10 + c - 48);
+                r = static_cast<double>(static_cast<Extended>(r) * 10 + c - 48);
             } else {
                 if (fractionDigits < scaleSteps)
                     ++fractionDigits;
                 // A zero digit adds nothing, whatever the scale.
                 if (digit != 0)
                     r = static_cast<double>(static_cast<Extended>(r) +
-                                            static_cast<Extended>(digit) * scales[fractionDigits]);
+                                            static_cast<Extended>(digit) * fractionScales[fractionDigits]);
             }
         } else if (c == '.') {
             if (inFraction)
