@@ -56,9 +56,9 @@ bool LineReader::next(std::string_view& line, bool& tooLong)
         }
         any = true;
         const char* begin = buffer_.data() + start_;
-        const auto* newline =
-            static_cast<const char*>(std::memchr(begin, '\n', end_ - start_));
-        const std::size_t take = newline ? static_cast<std::size_t>(newline - begin) : end_ - start_;
+        const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', end_ - start_));
+        const std::size_t take =
+            newline ? static_cast<std::size_t>(newline - begin) : end_ - start_;
         // A line that lies whole in the chunk is handed out without a copy.
         if (newline && line_.empty() && !tooLong) {
             line = std::string_view(begin, take);

@@ -92,15 +92,14 @@ std::string formatResult(double value, bool exact)
 class EntryRunner
 {
 public:
-    EntryRunner(vibroconv::Direction direction, bool exact)
-        : converter_(direction), exact_(exact)
+    EntryRunner(vibroconv::Direction direction, bool exact) : converter_(direction), exact_(exact)
     {
     }
 
     // Converts entry `number` (UTF-8); appends its output line to `out` and, when it gave
     // no result, the reason to `err`. False when it gave no result.
-    bool run(std::string_view entryUtf8, bool tooLong, unsigned long long number,
-             std::string& out, std::string& err)
+    bool run(std::string_view entryUtf8, bool tooLong, unsigned long long number, std::string& out,
+             std::string& err)
     {
         vibroconv::Conversion conversion;
         if (tooLong)
@@ -111,8 +110,8 @@ public:
             out += formatResult(conversion.value, exact_);
         out.push_back('\n');
         if (!conversion.ok) {
-            err += "vibroconv-cli: entry " + std::to_string(number) + " '" +
-                   printable(entryUtf8) + "': " + conversion.reason + "\n";
+            err += "vibroconv-cli: entry " + std::to_string(number) + " '" + printable(entryUtf8) +
+                   "': " + conversion.reason + "\n";
         }
         return conversion.ok;
     }
@@ -223,8 +222,8 @@ int convertEntries(const Options& options)
         std::thread worker;
         if (half < n) {
             worker = std::thread([&] {
-                second->ok =
-                    runLines(second->runner, batch, half, n, converted + 1, second->out, second->err);
+                second->ok = runLines(second->runner, batch, half, n, converted + 1, second->out,
+                                      second->err);
             });
         }
         first->ok = runLines(first->runner, batch, 0, half, converted + 1, first->out, first->err);

@@ -45,9 +45,10 @@ class Tool : public ::testing::Test
 protected:
     void SetUp() override
     {
-        previousHook_ = setMessageBoxHook([this](const std::string& text, const std::string& caption) {
-            boxes.push_back(caption + ": " + text);
-        });
+        previousHook_ =
+            setMessageBoxHook([this](const std::string& text, const std::string& caption) {
+                boxes.push_back(caption + ": " + text);
+            });
         vibroconv::startStep(*TApplication::instance(), *scheme.MainWindow);
         QWidget* window = widgetOf(scheme.MainWindow->form());
         window->activateWindow();
@@ -269,14 +270,10 @@ TEST_F(Tool, KeyboardNavigationWrapsOverTheThreeBoxes)
         QWidget* to;
     };
     const Step steps[] = {
-        {in, Qt::Key_Tab, Qt::NoModifier, memo},
-        {memo, Qt::Key_Tab, Qt::NoModifier, out},
-        {out, Qt::Key_Tab, Qt::NoModifier, in},
-        {in, Qt::Key_Backtab, Qt::ShiftModifier, out},
-        {in, Qt::Key_Down, Qt::NoModifier, memo},
-        {in, Qt::Key_PageDown, Qt::NoModifier, memo},
-        {out, Qt::Key_Up, Qt::NoModifier, memo},
-        {in, Qt::Key_PageUp, Qt::NoModifier, out},
+        {in, Qt::Key_Tab, Qt::NoModifier, memo},    {memo, Qt::Key_Tab, Qt::NoModifier, out},
+        {out, Qt::Key_Tab, Qt::NoModifier, in},     {in, Qt::Key_Backtab, Qt::ShiftModifier, out},
+        {in, Qt::Key_Down, Qt::NoModifier, memo},   {in, Qt::Key_PageDown, Qt::NoModifier, memo},
+        {out, Qt::Key_Up, Qt::NoModifier, memo},    {in, Qt::Key_PageUp, Qt::NoModifier, out},
         {memo, Qt::Key_Down, Qt::NoModifier, memo}, // the memo keeps its arrow keys
     };
     for (const Step& s : steps) {

@@ -213,8 +213,8 @@ TEST(Cli, EntriesGiveWhatTheWindowShows)
         if (c.errorPart == nullptr)
             continue;
         ASSERT_LT(errLine, err.size());
-        const std::string expectedStart = "vibroconv-cli: entry " + std::to_string(i + 1) + " '" +
-                                          c.entry + "': ";
+        const std::string expectedStart =
+            "vibroconv-cli: entry " + std::to_string(i + 1) + " '" + c.entry + "': ";
         EXPECT_EQ(err[errLine].rfind(expectedStart, 0), 0u) << err[errLine];
         EXPECT_NE(err[errLine].find(c.errorPart), std::string::npos) << err[errLine];
         ++errLine;
@@ -300,9 +300,10 @@ TEST(Cli, ExitStatus)
     EXPECT_EQ(runCli({}, "").status, 0);
     EXPECT_EQ(runCli({"20", "x"}).status, 1);
 
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--bogus"}, {"--eval"}, {"--eval", "1", "--to-db"},
-          {"--to-db", "--eval", "1"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"},
+                                                 {"--eval"},
+                                                 {"--eval", "1", "--to-db"},
+                                                 {"--to-db", "--eval", "1"}}) {
         const CliRun run = runCli(args);
         if (args.size() == 3 && args[0] == "--eval") {
             EXPECT_EQ(run.status, 1); // after the formula, "--to-db" is an argument
@@ -330,8 +331,8 @@ TEST(Cli, ExactPrintsTheShortestRoundTripText)
 
 TEST(Cli, ToDecibelsInvertsTheConversion)
 {
-    const CliRun run = runCli({"--to-db", "0.000000499999999502977", "0.0529626859416643",
-                            "0.00000005"});
+    const CliRun run =
+        runCli({"--to-db", "0.000000499999999502977", "0.0529626859416643", "0.00000005"});
     EXPECT_EQ(run.status, 0);
     const auto out = lines(run.out);
     ASSERT_EQ(out.size(), 3u);
@@ -363,9 +364,13 @@ TEST(Cli, EvalPrintsTheValueOrTheMessage)
         {{"--eval", "%1*%2", "3", "4"}, 0, "12\n", ""},
         {{"--eval", "%1", "5E3"}, 0, "5000\n", ""},
         {{"--exact", "--eval", "2/3"}, 0, "0.6666666666666666\n", ""},
-        {{"--eval", "1/0"}, 1, "",
+        {{"--eval", "1/0"},
+         1,
+         "",
          "Ошибка вычисления в элементе MathEval\nОбнаружена в позиции 3\n"},
-        {{"--eval", "2 3"}, 1, "",
+        {{"--eval", "2 3"},
+         1,
+         "",
          "Ошибка синтаксиса в элементе MathEval\nОбнаружена в позиции 3\n"},
         {{"--eval", "%1", "abc"}, 1, "", "vibroconv-cli: argument 1 'abc': not a number\n"},
         {{"--eval", "-1"}, 0, "-1\n", ""},

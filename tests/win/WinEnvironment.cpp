@@ -19,8 +19,8 @@ class WindowSystem : public ::testing::Environment
 public:
     void SetUp() override
     {
-        const QString config = QDir::temp().filePath(
-            QStringLiteral("vibroconv-test-screen-%1.json").arg(QCoreApplication::applicationPid()));
+        const QString config = QDir::temp().filePath(QStringLiteral("vibroconv-test-screen-%1.json")
+                                                         .arg(QCoreApplication::applicationPid()));
         QFile file(config);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1024, "height": 768,

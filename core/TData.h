@@ -23,8 +23,8 @@ constexpr std::uint8_t pendingFlag = 128;
 struct TData
 {
     std::uint8_t kind = kindEmpty;
-    std::int32_t intValue = 0;  // integer; or the array / matrix reference
-    std::string strValue;       // Windows-1251 bytes
+    std::int32_t intValue = 0; // integer; or the array / matrix reference
+    std::string strValue;      // Windows-1251 bytes
     double realValue = 0.0;
     const TK_Event* pendingEvent = nullptr; // not owned
     TData* next = nullptr;                  // next value of a multi-value chain; not owned

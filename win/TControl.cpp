@@ -72,7 +72,6 @@ private:
     TControl* control_;
 };
 
-
 QFont toQFont(const TFontRec& rec)
 {
     QString family = toQt(rec.name);

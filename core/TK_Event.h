@@ -64,8 +64,7 @@ void deferOutput(TData& d, const TK_Event& link);
 // not empty, else the incoming d, which is consumed (it moves on to its next value).
 TData readInput(TData& d, const TK_Event& dataInput, const TData* defaultValue = nullptr);
 // The same, as text.
-std::string readInputText(TData& d, const TK_Event& dataInput,
-                          const std::string& defaultText = {});
+std::string readInputText(TData& d, const TK_Event& dataInput, const std::string& defaultText = {});
 // Asks the provider of a linked data input to answer in d; an unlinked input marks d
 // `kindUnanswered`.
 void askInput(TData& d, const TK_Event& dataInput);

@@ -49,8 +49,8 @@ void TKEdit::finish()
 {
     TKWin::finish();
     if (window())
-        edit().onReturnPressed = enterPressed.linked() ? [this] { returnPressed(); }
-                                                       : std::function<void()>();
+        edit().onReturnPressed =
+            enterPressed.linked() ? [this] { returnPressed(); } : std::function<void()>();
 }
 
 void TKEdit::replaceText(const std::string& s)

@@ -81,8 +81,8 @@ TEST_F(Links, DeferredOutputsRunAsAFlatLoop)
     // Each input ran after the previous one had returned (depth 0 every time), each
     // with the value the previous one deferred; the last deferral went to an unlinked
     // output and the record keeps its value, without the pending mark.
-    EXPECT_EQ(log, (std::vector<std::string>{"a:10@7 depth 0", "b:11@1 depth 0",
-                                             "c:12@2 depth 0"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a:10@7 depth 0", "b:11@1 depth 0", "c:12@2 depth 0"}));
     EXPECT_EQ(d.kind, kindReal);
     EXPECT_EQ(d.realValue, 13);
 }

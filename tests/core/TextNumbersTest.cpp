@@ -28,15 +28,14 @@ struct NumberTextCase
 TEST(IsNumberText, AcceptsAndRejects)
 {
     const NumberTextCase cases[] = {
-        {"5", true},     {"-5", true},     {"+5", true},     {".5", true},
-        {"5.", true},    {"-.5", true},    {"1e5", true},    {"1e-5", true},
-        {"1e+5", true},  {"1 e5", true},   {"1e 5", true},   {"1e- 5", true},
-        {"5 ", true},    {"00012", true},  {"5\t", true},    {"1.5e3", true},
-        {"", false},     {".", false},     {"-", false},     {"+", false},
-        {"5e", false},   {"5e+", false},   {" 5", false},    {"1,5", false},
-        {"1.5.5", false}, {"1.2.3", false}, {"0x10", false},  {"12abc", false},
-        {"1E5", false},  {"-.", false},    {"+-5", false},   {"5e5e5", false},
-        {"5 5", false},  {"1e5 ", false},  {"1e5.", false},  {"\xc0", false},
+        {"5", true},      {"-5", true},     {"+5", true},     {".5", true},    {"5.", true},
+        {"-.5", true},    {"1e5", true},    {"1e-5", true},   {"1e+5", true},  {"1 e5", true},
+        {"1e 5", true},   {"1e- 5", true},  {"5 ", true},     {"00012", true}, {"5\t", true},
+        {"1.5e3", true},  {"", false},      {".", false},     {"-", false},    {"+", false},
+        {"5e", false},    {"5e+", false},   {" 5", false},    {"1,5", false},  {"1.5.5", false},
+        {"1.2.3", false}, {"0x10", false},  {"12abc", false}, {"1E5", false},  {"-.", false},
+        {"+-5", false},   {"5e5e5", false}, {"5 5", false},   {"1e5 ", false}, {"1e5.", false},
+        {"\xc0", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isNumberText(c.text), c.isNumber) << '"' << c.text << '"';
@@ -63,10 +62,10 @@ TEST(TextToReal, ReadsDigitByDigit)
         {"1e0", 1.0},
         {"1e1", 10.0},
         {"1 e5", 100000.0},
-        {"1e 5", 1.0},   // the exponent text starts with a blank and reads as 0
+        {"1e 5", 1.0}, // the exponent text starts with a blank and reads as 0
         {"1e- 5", 1.0},
-        {"1,5", 15.0},   // "," is ignored
-        {"1.2.3", 1.2},  // a second "." stops the reading
+        {"1,5", 15.0},  // "," is ignored
+        {"1.2.3", 1.2}, // a second "." stops the reading
         {"+5", 5.0},
         {"", 0.0},
         {"5E3", 5000.0},
@@ -89,13 +88,9 @@ TEST(TextToReal, ValuesBeyondTheRangeSaturate)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const ReadCase cases[] = {
-        {"1e400", inf},
-        {"-1e400", -inf},
-        {"1e2147483647", inf},
-        {"1e-99999999", 0.0},
-        {"1e-2147483648", 0.0},
-        {"0e5000", 0.0},                 // zero stays zero, no NaN from 0 x inf
-        {"1e4294967297", 10.0},          // the exponent wraps modulo 2^32 to 1
+        {"1e400", inf},         {"-1e400", -inf}, {"1e2147483647", inf}, {"1e-99999999", 0.0},
+        {"1e-2147483648", 0.0}, {"0e5000", 0.0}, // zero stays zero, no NaN from 0 x inf
+        {"1e4294967297", 10.0},                  // the exponent wraps modulo 2^32 to 1
         {"1e308", 1e308},
     };
     for (const auto& c : cases)
@@ -138,7 +133,8 @@ double stepByStepTextToReal(const std::string& s)
         } else if (c == 'e' || c == 'E') {
             const std::int32_t n = textToInteger(s.substr(i + 1));
             long double p = 1.0L;
-            for (std::int64_t k = n < 0 ? -std::int64_t(n) : n; k > 0 && p != 0 && !std::isinf(p); --k)
+            for (std::int64_t k = n < 0 ? -std::int64_t(n) : n; k > 0 && p != 0 && !std::isinf(p);
+                 --k)
                 p *= n < 0 ? 0.1L : 10.0L;
             if (r != 0.0 && !std::isinf(r))
                 r = static_cast<double>(static_cast<long double>(r) * p);
@@ -151,10 +147,19 @@ double stepByStepTextToReal(const std::string& s)
 TEST(TextToReal, ShortcutsGiveTheStepByStepResult)
 {
     std::vector<std::string> texts = {
-        "562949953421311", "562949953421312", "5629499534213123", "9007199254740993",
-        "18014398509481985", "123456789012345678901234567890", "0.1151292546",
-        "0." + std::string(400, '0') + "1", "0." + std::string(330, '3'),
-        "1." + std::string(350, '9'), "99999999999999999999.99999999999", "7e-5", "0.000e5",
+        "562949953421311",
+        "562949953421312",
+        "5629499534213123",
+        "9007199254740993",
+        "18014398509481985",
+        "123456789012345678901234567890",
+        "0.1151292546",
+        "0." + std::string(400, '0') + "1",
+        "0." + std::string(330, '3'),
+        "1." + std::string(350, '9'),
+        "99999999999999999999.99999999999",
+        "7e-5",
+        "0.000e5",
     };
     std::uint64_t state = 12345;
     auto next = [&state] { return state = state * 6364136223846793005u + 1442695040888963407u; };
@@ -177,10 +182,17 @@ TEST(TextToInteger, ReadsSignAndLeadingDigits)
         const char* text;
         std::int32_t value;
     } cases[] = {
-        {"12abc", 12},       {" 5", 0},           {"-", 0},
-        {"", 0},             {"+7", 7},           {"-42", -42},
-        {"2147483647", 2147483647}, {"2147483648", -2147483647 - 1},
-        {"4294967296", 0},   {"-2147483648", -2147483647 - 1}, {"007", 7},
+        {"12abc", 12},
+        {" 5", 0},
+        {"-", 0},
+        {"", 0},
+        {"+7", 7},
+        {"-42", -42},
+        {"2147483647", 2147483647},
+        {"2147483648", -2147483647 - 1},
+        {"4294967296", 0},
+        {"-2147483648", -2147483647 - 1},
+        {"007", 7},
     };
     for (const auto& c : cases)
         EXPECT_EQ(textToInteger(c.text), c.value) << '"' << c.text << '"';

@@ -126,7 +126,8 @@ double textToReal(std::string_view s)
                 // A zero digit adds nothing, whatever the scale.
                 if (digit != 0)
                     r = static_cast<double>(static_cast<Extended>(r) +
-                                            static_cast<Extended>(digit) * fractionScales[fractionDigits]);
+                                            static_cast<Extended>(digit) *
+                                                fractionScales[fractionDigits]);
             }
         } else if (c == '.') {
             if (inFraction)

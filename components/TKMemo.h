@@ -10,7 +10,6 @@
 
 namespace flowkit {
 
-
 class TKMemo : public TKWin
 {
 public:
@@ -18,10 +17,10 @@ public:
     ~TKMemo() override;
 
     // Settings, besides the common ones.
-    std::string text;             // the initial text; lines separated by "\r\n"
-    int scrollBars = scrollNone;  // none: long lines wrap and the box never scrolls
+    std::string text;            // the initial text; lines separated by "\r\n"
+    int scrollBars = scrollNone; // none: long lines wrap and the box never scrolls
     bool readOnly = false;
-    bool addAtTop = false;        // off: new lines go at the end
+    bool addAtTop = false; // off: new lines go at the end
 
     // Inputs.
     void appendLine(TData& d, std::uint16_t index);

@@ -85,9 +85,9 @@ TEST(TData, RealToIntegerRoundsHalfToEvenAndKeepsLow32Bits)
         {3.5, 4},
         {-2.5, -2},
         {-0.5, 0},
-        {4294967298.0, 2},           // 2^32 + 2: low 32 bits
+        {4294967298.0, 2}, // 2^32 + 2: low 32 bits
         {2147483648.0, -2147483647 - 1},
-        {9.3e18, 0},                 // beyond the signed 64-bit range
+        {9.3e18, 0}, // beyond the signed 64-bit range
         {std::numeric_limits<double>::infinity(), 0},
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };

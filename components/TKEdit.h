@@ -21,13 +21,13 @@ public:
     ~TKEdit() override;
 
     // Settings, besides the common ones.
-    std::string text;              // the initial text, set during initialisation
-    char passwordChar = 0;         // 0: the text is shown as it is
+    std::string text;      // the initial text, set during initialisation
+    char passwordChar = 0; // 0: the text is shown as it is
     bool readOnly = false;
     int textAlignment = alignLeft;
-    int maxLength = 0;             // 0: the box's own maximum
-    bool clearAfterEnter = true;   // the text is emptied after `enterPressed` has fired
-    bool numberMode = false;       // on: `content` is the text read as a number
+    int maxLength = 0;           // 0: the box's own maximum
+    bool clearAfterEnter = true; // the text is emptied after `enterPressed` has fired
+    bool numberMode = false;     // on: `content` is the text read as a number
 
     // Outputs.
     TK_Event changed;      // every change the user makes, with the box's value

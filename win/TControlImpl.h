@@ -23,9 +23,9 @@ struct TControl::Impl
     // Owned by the control; null once Qt has deleted it together with its parent.
     QWidget* widget = nullptr;
     ControlEvents* events = nullptr; // routes the widget's events; goes with the widget
-    long serial = 0;            // creation order, for the tab stops
-    bool createdSunken = false; // edit boxes are; labels, images and forms are not
-    bool frameBased = false;    // the widget is a QFrame and draws its edge itself
+    long serial = 0;                 // creation order, for the tab stops
+    bool createdSunken = false;      // edit boxes are; labels, images and forms are not
+    bool frameBased = false;         // the widget is a QFrame and draws its edge itself
     TColor color = clBtnFace;
     TFontRec font;
     int look = lookKeep;

@@ -13,9 +13,9 @@ constexpr TColor systemColor(std::uint8_t index)
     return 0xFF000000u | index;
 }
 
-constexpr TColor clWindow = systemColor(5);     // window background
-constexpr TColor clBtnFace = systemColor(15);   // button face
-constexpr TColor cl3DLight = systemColor(22);   // light 3-D face
+constexpr TColor clWindow = systemColor(5);   // window background
+constexpr TColor clBtnFace = systemColor(15); // button face
+constexpr TColor cl3DLight = systemColor(22); // light 3-D face
 
 constexpr TColor rgbColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
