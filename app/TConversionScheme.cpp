@@ -103,11 +103,7 @@ TConversionScheme::TConversionScheme()
 
     Formula = std::make_unique<TKMathEval>();
     // The argument count first: it sizes the data inputs that a link writes into.
-    Formula->setArgCount(2);
-    Formula->setFormula(conversionFormula);
-    Formula->realResult = true;
-    Formula->setInitialResult(0.0);
-    Formula->setUseDegrees(false);
+    Formula->setUp(formulaSettings, true);
 
     MessageMemo = std::make_unique<TKMemo>(MainWindow.get());
     setCommon(*MessageMemo, 15, 150, 290, 25, cl3DLight, msSansSerif8, lookSunken);
@@ -118,7 +114,7 @@ TConversionScheme::TConversionScheme()
     MessageMemo->initialize();
 
     PositiveCheck = std::make_unique<TKIf_else>();
-    PositiveCheck->relation = relLess;
+    PositiveCheck->relation = entryRelation;
     makeReal(PositiveCheck->defaultRight, entryThreshold);
 
     WarningText = std::make_unique<TKVisualStrings>();

@@ -2,9 +2,9 @@
 #include "Cp1251.h"
 #include "EntryConverter.h"
 #include "ErrorCode.h"
+#include "EvaluateFormula.h"
 #include "LineReader.h"
 #include "NumberEntry.h"
-#include "TKMathEval.h"
 #include "TextNumbers.h"
 
 #include <cerrno>
@@ -257,20 +257,14 @@ int evaluateFormula(const Options& options)
         arguments.push_back(reading.value);
     }
 
-    flowkit::TKMathEval eval;
-    eval.setArgCount(static_cast<std::int32_t>(arguments.size()));
-    eval.setFormula(formula);
-    eval.realResult = true;
-    eval.setInitialResult(0.0);
-    eval.setUseDegrees(false);
-    if (!eval.evaluate(arguments)) {
+    const flowkit::FormulaOutcome outcome = flowkit::evaluateFormula(formula, arguments);
+    if (!outcome.ok()) {
         // Both lines of the message, as the message box shows them.
-        const std::string message =
-            vibroconv::joinLines(flowkit::errorMessage(eval.errorCode, eval.pos), "\n");
+        const std::string message = vibroconv::joinLines(outcome.message, "\n");
         std::fprintf(stderr, "%s\n", flowkit::cp1251ToUtf8(message).c_str());
         return 1;
     }
-    std::printf("%s\n", formatResult(eval.lastResult, options.exact).c_str());
+    std::printf("%s\n", formatResult(outcome.value, options.exact).c_str());
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "TKIf_else.h"
 
+#include "Comparator.h"
+
 namespace flowkit {
 
 void TKIf_else::compare(TData& d, std::uint16_t)
@@ -7,7 +9,7 @@ void TKIf_else::compare(TData& d, std::uint16_t)
     const TData incoming = d;
     const TData a = readInput(d, left, &defaultLeft);
     const TData b = readInput(d, right, &defaultRight);
-    deferOutput(d, incoming, compareValues(a, b, relation) ? whenTrue : whenFalse);
+    deferOutput(d, incoming, comparatorHolds(a, b, relation) ? whenTrue : whenFalse);
 }
 
 } // namespace flowkit

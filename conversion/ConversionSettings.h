@@ -3,11 +3,19 @@
 // Windows-1251).
 #pragma once
 
+#include "FormulaEngine.h"
+#include "TData.h"
+
 namespace vibroconv {
 
 // Level in dB to velocity in m/s: 5e-8 m/s * 10^(dB / 20), written with exp().
 inline constexpr const char* conversionFormula = "0.00000005* exp( %1 * 0.1151292546 )";
-// Entries below this level are answered with the warning.
+// The formula component's set-up in the desktop tool: two arguments (the entry is %1),
+// '%0' reading 0 at first, angles in radians.
+inline constexpr flowkit::FormulaSettings formulaSettings{2, conversionFormula, 0.0, false};
+// Entries below this level are answered with the warning: the comparator's relation
+// (entry < threshold) and its right-hand value.
+inline constexpr std::uint8_t entryRelation = flowkit::relLess;
 inline constexpr double entryThreshold = 1e-7;
 inline constexpr const char* warningText = "Введите число большее нуля!!!";
 inline constexpr const char* promptCaption = "Введите виброскорость в дБ";

@@ -1,10 +1,10 @@
 #include "EntryConverter.h"
 
+#include "Comparator.h"
 #include "ConversionSettings.h"
 #include "Cp1251.h"
 #include "ErrorCode.h"
 #include "NumberEntry.h"
-#include "TData.h"
 #include "TextNumbers.h"
 
 namespace vibroconv {
@@ -16,13 +16,10 @@ constexpr const char* inverseFormula = "ln( %1 / 0.00000005 ) / 0.1151292546";
 
 } // namespace
 
-EntryConverter::EntryConverter(Direction direction) : direction_(direction)
+EntryConverter::EntryConverter(Direction direction)
+    : direction_(direction),
+      formula_(direction == Direction::toVelocity ? conversionFormula : inverseFormula)
 {
-    formula_.setArgCount(1);
-    formula_.setFormula(direction == Direction::toVelocity ? conversionFormula : inverseFormula);
-    formula_.realResult = true;
-    formula_.setInitialResult(0.0);
-    formula_.setUseDegrees(false);
 }
 
 std::string joinLines(const std::string& message, std::string_view separator)
@@ -64,19 +61,16 @@ Conversion EntryConverter::convert(std::string_view entry)
     if (reading.kind != flowkit::EntryKind::number)
         return {false, 0.0, notANumberReason(entry)};
 
-    if (direction_ == Direction::toVelocity) {
-        // The comparator's test: the entry as a real against the threshold as a real.
-        flowkit::TData entryValue, threshold;
-        flowkit::makeReal(entryValue, reading.value);
-        flowkit::makeReal(threshold, entryThreshold);
-        if (flowkit::compareValues(entryValue, threshold, flowkit::relLess))
-            return {false, 0.0, warningText};
-    }
+    // The comparator's test: the entry as a real against the threshold as a real.
+    if (direction_ == Direction::toVelocity &&
+        flowkit::comparatorHolds(reading.value, entryThreshold, entryRelation))
+        return {false, 0.0, warningText};
 
     const double argument = reading.value;
-    if (!formula_.evaluate({&argument, 1}))
-        return {false, 0.0, oneLineMessage(formula_.errorCode, formula_.pos)};
-    return {true, formula_.lastResult, {}};
+    const flowkit::FormulaOutcome outcome = formula_.evaluate({&argument, 1});
+    if (!outcome.ok())
+        return {false, 0.0, oneLineMessage(outcome.errorCode, outcome.position)};
+    return {true, outcome.value, {}};
 }
 
 } // namespace vibroconv

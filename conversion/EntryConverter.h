@@ -3,7 +3,7 @@
 // component with the tool's own formula. Or the other way, from m/s back to dB.
 #pragma once
 
-#include "TKMathEval.h"
+#include "FormulaRunner.h"
 
 #include <string>
 #include <string_view>
@@ -33,7 +33,7 @@ public:
 
 private:
     Direction direction_;
-    flowkit::TKMathEval formula_;
+    flowkit::FormulaRunner formula_;
 };
 
 // Why a text gives no number, or an empty text when it is a number (UTF-8).

@@ -10,6 +10,10 @@ namespace flowkit {
 constexpr std::int16_t errNone = -1;  // no error
 constexpr std::int16_t errSyntax = 0; // the text does not follow the grammar
 constexpr std::int16_t errCalc = 1;   // a value cannot be computed
+// Not evaluated: an evaluation of the same engine was in progress (a provider asked for it
+// while answering for an argument). Negative, so that no evaluation can end with it: a
+// provider that passes on a negative code fails with errCalc.
+constexpr std::int16_t errBusy = -2;
 
 // The caption of the formula component's message box.
 inline constexpr const char* errorCaption = "String-Debug";

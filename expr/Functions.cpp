@@ -1,7 +1,4 @@
-// The thirty functions, how a call is read, and the operations they share.
-// Arguments and results are 64-bit reals; each function computes in extended precision
-// with the processor's operations (X87.h) and rounds once, when it stores its result.
-#include "TKMathEval.h"
+#include "Functions.h"
 
 #include "X87.h"
 
@@ -13,69 +10,285 @@ namespace flowkit {
 
 namespace {
 
-// Function codes: a function is selected by its place in the table, 1 to 30.
-enum FunctionCode : std::uint8_t
-{
-    fnCos = 1,
-    fnSin,
-    fnTg,
-    fnCtg,
-    fnArccos,
-    fnArcsin,
-    fnArctg,
-    fnArcctg,
-    fnAtan,
-    fnCh,
-    fnSh,
-    fnTh,
-    fnCth,
-    fnArcch,
-    fnArcsh,
-    fnArcth,
-    fnArccth,
-    fnLog,
-    fnLg,
-    fnLn,
-    fnExp,
-    fnSqr,
-    fnSqrt,
-    fnAbs,
-    fnSign,
-    fnRound,
-    fnFrac,
-    fnTrunc,
-    fnMin,
-    fnMax,
-};
-
-constexpr std::array<std::string_view, 30> functionNames = {
-    "cos", "sin", "tg",   "ctg",   "arccos", "arcsin", "arctg",  "arcctg", "atan", "ch",
-    "sh",  "th",  "cth",  "arcch", "arcsh",  "arcth",  "arccth", "log",    "lg",   "ln",
-    "exp", "sqr", "sqrt", "abs",   "sign",   "round",  "frac",   "trunc",  "min",  "max",
-};
+namespace op = fpu::active;
 
 // The logarithm base of "ln" and the inverse hyperbolic functions: the extended number
-// nearest to the decimal 2.718281828459045 (not the one nearest to e).
+// nearest to the decimal 2.718281828459045, which is not the one nearest to e.
 constexpr Extended logBaseL = 2.718281828459045L;
 static_assert(logBaseL != std::numbers::e_v<Extended>);
 
-// A 64-bit real held as such: the rounding the table asks for ("E held as a 64-bit real").
+// A value that is no value: the routine's result becomes a calculation error.
+constexpr Extended noValue = std::numeric_limits<Extended>::quiet_NaN();
+
+// E of the hyperbolic functions is held as a 64-bit real before it is used: rounded here.
 Extended held(Extended x)
 {
     return static_cast<double>(x);
 }
 
-} // namespace
-
-std::uint8_t TKMathEval::functionCode(std::string_view name)
+// The angle of the point (x, y), in (-pi, pi]; y first.
+Extended arcTan2(Extended y, Extended x)
 {
-    for (std::size_t i = 0; i < functionNames.size(); ++i)
-        if (functionNames[i] == name)
-            return static_cast<std::uint8_t>(i + 1);
-    return 0;
+    return op::arcTangent(y, x);
 }
 
-Extended TKMathEval::exponential(Extended x)
+// log2 x divided by log2 b, each computed once.
+Extended logBase(Extended b, Extended x)
+{
+    return op::log2(x) / op::log2(b);
+}
+
+// ---- Domain tests -------------------------------------------------------------------------
+
+// The processor reduces angles below 2^63 only; beyond, sine and cosine have no value.
+bool angleOutside(double x, double, Extended k)
+{
+    return !fpu::reducibleAngle(x * k);
+}
+bool tangentOutside(double x, double, Extended k)
+{
+    const Extended angle = x * k;
+    return !fpu::reducibleAngle(angle) || op::cosine(angle) == 0.0L;
+}
+bool cotangentOutside(double x, double, Extended k)
+{
+    const Extended angle = x * k;
+    return !fpu::reducibleAngle(angle) || op::sine(angle) == 0.0L;
+}
+bool beyondOne(double x, double, Extended)
+{
+    return x > 1.0 || x < -1.0;
+}
+bool isZero(double x, double, Extended)
+{
+    return x == 0.0;
+}
+bool belowOne(double x, double, Extended)
+{
+    return x < 1.0;
+}
+bool notInsideOne(double x, double, Extended)
+{
+    return x >= 1.0 || x <= -1.0;
+}
+bool notOutsideOne(double x, double, Extended)
+{
+    return x >= -1.0 && x <= 1.0;
+}
+bool notPositive(double x, double, Extended)
+{
+    return x <= 0.0;
+}
+bool eitherNotPositive(double x, double y, Extended)
+{
+    return x <= 0.0 || y <= 0.0;
+}
+bool negative(double x, double, Extended)
+{
+    return x < 0.0;
+}
+
+// ---- Routines -----------------------------------------------------------------------------
+
+Extended cosine(double x, double, Extended k)
+{
+    return op::cosine(x * k);
+}
+Extended sine(double x, double, Extended k)
+{
+    return op::sine(x * k);
+}
+Extended tangent(double x, double, Extended k)
+{
+    return op::partialTangent(x * k);
+}
+Extended cotangent(double x, double, Extended k)
+{
+    return 1.0L / op::partialTangent(x * k);
+}
+Extended arcCosine(double x, double, Extended k)
+{
+    const Extended ex = x;
+    return arcTan2(op::squareRoot(1.0L - ex * ex), ex) / k;
+}
+Extended arcSine(double x, double, Extended k)
+{
+    const Extended ex = x;
+    return arcTan2(ex, op::squareRoot(1.0L - ex * ex)) / k;
+}
+Extended arcTangent(double x, double, Extended k)
+{
+    return arcTan2(x, 1.0L) / k;
+}
+Extended arcCotangent(double x, double, Extended k)
+{
+    return arcTan2(1.0L, x) / k;
+}
+Extended arcTangentOf(double x, double y, Extended k)
+{
+    return arcTan2(x, y) / k;
+}
+
+// E for the hyperbolic functions: e^x (or e^(2x)) held as a 64-bit real.
+Extended hyperbolicE(Extended x)
+{
+    return held(exponential(x));
+}
+Extended hyperbolicCosine(double x, double, Extended)
+{
+    const Extended e = hyperbolicE(x);
+    return std::isfinite(e) ? (e + 1.0L / e) / 2.0L : noValue;
+}
+Extended hyperbolicSine(double x, double, Extended)
+{
+    const Extended e = hyperbolicE(x);
+    return std::isfinite(e) ? (e - 1.0L / e) / 2.0L : noValue;
+}
+Extended hyperbolicTangent(double x, double, Extended)
+{
+    const Extended e = hyperbolicE(x * 2.0L);
+    return std::isfinite(e) ? (e - 1.0L) / (e + 1.0L) : noValue;
+}
+Extended hyperbolicCotangent(double x, double, Extended)
+{
+    const Extended e = hyperbolicE(x * 2.0L);
+    return std::isfinite(e) ? (e + 1.0L) / (e - 1.0L) : noValue;
+}
+Extended areaCosine(double x, double, Extended)
+{
+    const Extended ex = x;
+    return logBase(logBaseL, ex + op::squareRoot(ex * ex - 1.0L));
+}
+Extended areaSine(double x, double, Extended)
+{
+    const Extended ex = x;
+    return logBase(logBaseL, ex + op::squareRoot(ex * ex + 1.0L));
+}
+Extended areaTangent(double x, double, Extended)
+{
+    const Extended ex = x;
+    return logBase(logBaseL, (1.0L + ex) / (1.0L - ex)) / 2.0L;
+}
+Extended areaCotangent(double x, double, Extended)
+{
+    const Extended ex = x;
+    return logBase(logBaseL, (ex + 1.0L) / (ex - 1.0L)) / 2.0L;
+}
+Extended logarithm(double x, double y, Extended)
+{
+    return logBase(x, y); // the first argument is the base
+}
+Extended decimalLogarithm(double x, double, Extended)
+{
+    return logBase(10.0L, x);
+}
+Extended naturalLogarithm(double x, double, Extended)
+{
+    return logBase(logBaseL, x);
+}
+Extended exponent(double x, double, Extended)
+{
+    return exponential(x);
+}
+Extended square(double x, double, Extended)
+{
+    const Extended ex = x;
+    return ex * ex;
+}
+Extended squareRoot(double x, double, Extended)
+{
+    return op::squareRoot(x);
+}
+Extended absolute(double x, double, Extended)
+{
+    const Extended ex = x;
+    return x < 0.0 ? -ex : ex;
+}
+Extended signOf(double x, double, Extended)
+{
+    return x < 0.0 ? -1.0L : x > 0.0 ? 1.0L : static_cast<Extended>(x); // 0 stays 0
+}
+// round, trunc: t = x / s converted to a 64-bit integer (no value beyond that range), then
+// multiplied back by s in extended precision.
+Extended roundStep(double x, double s, Extended)
+{
+    bool ok = false;
+    const std::int64_t whole = roundToInt64(static_cast<Extended>(x) / s, ok);
+    return ok ? static_cast<Extended>(whole) * s : noValue;
+}
+Extended truncStep(double x, double s, Extended)
+{
+    bool ok = false;
+    const std::int64_t whole = truncToInt64(static_cast<Extended>(x) / s, ok);
+    return ok ? static_cast<Extended>(whole) * s : noValue;
+}
+// frac truncates in extended precision without an integer, so it works for any quotient.
+Extended fracStep(double x, double s, Extended)
+{
+    const Extended t = static_cast<Extended>(x) / s;
+    return (t - std::trunc(t)) * s;
+}
+// min, max: the value kept by the argument loop.
+Extended kept(double x, double, Extended)
+{
+    return x;
+}
+bool smaller(double kept, double y)
+{
+    return kept > y;
+}
+bool larger(double kept, double y)
+{
+    return kept < y;
+}
+
+using Form = ArgumentForm;
+
+// In the order of the function codes 1 to 30.
+constexpr std::array<FunctionEntry, 30> functions = {{
+    {"cos", Form::one, angleOutside, cosine, nullptr},
+    {"sin", Form::one, angleOutside, sine, nullptr},
+    {"tg", Form::one, tangentOutside, tangent, nullptr},
+    {"ctg", Form::one, cotangentOutside, cotangent, nullptr},
+    {"arccos", Form::one, beyondOne, arcCosine, nullptr},
+    {"arcsin", Form::one, beyondOne, arcSine, nullptr},
+    {"arctg", Form::one, nullptr, arcTangent, nullptr},
+    {"arcctg", Form::one, nullptr, arcCotangent, nullptr},
+    {"atan", Form::two, nullptr, arcTangentOf, nullptr},
+    {"ch", Form::one, nullptr, hyperbolicCosine, nullptr},
+    {"sh", Form::one, nullptr, hyperbolicSine, nullptr},
+    {"th", Form::one, nullptr, hyperbolicTangent, nullptr},
+    {"cth", Form::one, isZero, hyperbolicCotangent, nullptr},
+    {"arcch", Form::one, belowOne, areaCosine, nullptr},
+    {"arcsh", Form::one, nullptr, areaSine, nullptr},
+    {"arcth", Form::one, notInsideOne, areaTangent, nullptr},
+    {"arccth", Form::one, notOutsideOne, areaCotangent, nullptr},
+    {"log", Form::two, eitherNotPositive, logarithm, nullptr},
+    {"lg", Form::one, notPositive, decimalLogarithm, nullptr},
+    {"ln", Form::one, notPositive, naturalLogarithm, nullptr},
+    {"exp", Form::one, nullptr, exponent, nullptr},
+    {"sqr", Form::one, nullptr, square, nullptr},
+    {"sqrt", Form::one, negative, squareRoot, nullptr},
+    {"abs", Form::one, nullptr, absolute, nullptr},
+    {"sign", Form::one, nullptr, signOf, nullptr},
+    {"round", Form::optionalStep, nullptr, roundStep, nullptr},
+    {"frac", Form::optionalStep, nullptr, fracStep, nullptr},
+    {"trunc", Form::optionalStep, nullptr, truncStep, nullptr},
+    {"min", Form::oneOrMore, nullptr, kept, smaller},
+    {"max", Form::oneOrMore, nullptr, kept, larger},
+}};
+
+} // namespace
+
+const FunctionEntry* findFunction(std::string_view name)
+{
+    for (const FunctionEntry& f : functions)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+Extended exponential(Extended x)
 {
     if (std::isnan(x))
         return x;
@@ -83,234 +296,9 @@ Extended TKMathEval::exponential(Extended x)
         return x > 0 ? x : 0.0L;
     // e^x = 2^t with t = x log2 e, split as 2^(t - n) 2^n, n = t rounded toward minus
     // infinity: 0 <= t - n < 1 is exact, and the scaling by 2^n is exact.
-    const Extended t = x * fpu::active::log2OfE();
+    const Extended t = x * op::log2OfE();
     const Extended n = std::floor(t);
-    return fpu::active::scale(fpu::active::powerOfTwoFraction(t - n), n);
-}
-
-Extended TKMathEval::tangent(Extended x)
-{
-    return fpu::active::partialTangent(x);
-}
-
-Extended TKMathEval::cotangent(Extended x)
-{
-    return 1.0L / fpu::active::partialTangent(x);
-}
-
-Extended TKMathEval::arcTan2(Extended y, Extended x)
-{
-    return fpu::active::arcTangent(y, x);
-}
-
-Extended TKMathEval::logBase(Extended b, Extended x)
-{
-    return fpu::active::log2(x) / fpu::active::log2(b);
-}
-
-// Reads one more argument after a ",": nextToken, then a whole comparison.
-bool TKMathEval::readFurtherArgument(double& value)
-{
-    nextToken();
-    parseComparison(value);
-    return !failed();
-}
-
-/* call -> name "(" comparison { "," comparison } ")"    (the name is current) */
-void TKMathEval::callFunction(double& value, std::uint8_t code)
-{
-    nextToken();
-    if (!tokenIs("(")) {
-        errorCode = errSyntax;
-        return;
-    }
-    nextToken();
-    parseComparison(value);
-    if (failed())
-        return;
-    const double x = value;
-    double y = 0.0;
-    double step = 1.0;
-    switch (code) {
-    case fnAtan:
-    case fnLog:
-        if (!tokenIs(",")) {
-            errorCode = errSyntax;
-            return;
-        }
-        if (!readFurtherArgument(y))
-            return;
-        break;
-    case fnRound:
-    case fnFrac:
-    case fnTrunc:
-        if (tokenIs(",") && !readFurtherArgument(step))
-            return;
-        break;
-    case fnMin:
-    case fnMax:
-        while (tokenIs(",")) {
-            if (!readFurtherArgument(y))
-                return;
-            if (code == fnMin ? value > y : value < y)
-                value = y;
-        }
-        break;
-    default:
-        break; // one argument; a "," after it fails at the ")" test
-    }
-
-    Extended r = value;
-    if (!computeFunction(code, x, y, step, r)) {
-        errorCode = errCalc; // the domain test comes before the ")" test
-        return;
-    }
-    if (!store(r, value))
-        return;
-    if (!tokenIs(")"))
-        errorCode = errSyntax;
-}
-
-// The domain test and the value of function `code`. False when the arguments lie outside
-// the domain, or where the processor has no value: an angle of 2^63 or more, a quotient
-// that cannot be rounded to 64 bits, an intermediate E that is not finite.
-bool TKMathEval::computeFunction(std::uint8_t code, double x, double y, double step,
-                                 Extended& r) const
-{
-    namespace op = fpu::active;
-    const Extended k = angleFactor;
-    const Extended ex = x;
-    switch (code) {
-    case fnCos:
-    case fnSin:
-    case fnTg:
-    case fnCtg: {
-        const Extended angle = ex * k;
-        if (!fpu::reducibleAngle(angle))
-            return false;
-        if (code == fnCos)
-            r = op::cosine(angle);
-        else if (code == fnSin)
-            r = op::sine(angle);
-        else if (code == fnTg) {
-            if (op::cosine(angle) == 0.0L)
-                return false;
-            r = tangent(angle);
-        } else {
-            if (op::sine(angle) == 0.0L)
-                return false;
-            r = cotangent(angle);
-        }
-        return true;
-    }
-    case fnArccos:
-    case fnArcsin: {
-        if (x > 1.0 || x < -1.0)
-            return false;
-        const Extended root = op::squareRoot(1.0L - ex * ex);
-        r = (code == fnArccos ? arcTan2(root, ex) : arcTan2(ex, root)) / k;
-        return true;
-    }
-    case fnArctg:
-        r = arcTan2(ex, 1.0L) / k;
-        return true;
-    case fnArcctg:
-        r = arcTan2(1.0L, ex) / k;
-        return true;
-    case fnAtan:
-        r = arcTan2(ex, y) / k;
-        return true;
-    case fnCh:
-    case fnSh:
-    case fnTh:
-    case fnCth: {
-        if (code == fnCth && x == 0.0)
-            return false;
-        const bool half = code == fnCh || code == fnSh;
-        const Extended e = held(exponential(half ? ex : ex * 2.0L));
-        if (!std::isfinite(e))
-            return false;
-        if (code == fnCh)
-            r = (e + 1.0L / e) / 2.0L;
-        else if (code == fnSh)
-            r = (e - 1.0L / e) / 2.0L;
-        else if (code == fnTh)
-            r = (e - 1.0L) / (e + 1.0L);
-        else
-            r = (e + 1.0L) / (e - 1.0L);
-        return true;
-    }
-    case fnArcch:
-        if (x < 1.0)
-            return false;
-        r = logBase(logBaseL, ex + op::squareRoot(ex * ex - 1.0L));
-        return true;
-    case fnArcsh:
-        r = logBase(logBaseL, ex + op::squareRoot(ex * ex + 1.0L));
-        return true;
-    case fnArcth:
-        if (x >= 1.0 || x <= -1.0)
-            return false;
-        r = logBase(logBaseL, (1.0L + ex) / (1.0L - ex)) / 2.0L;
-        return true;
-    case fnArccth:
-        if (x >= -1.0 && x <= 1.0)
-            return false;
-        r = logBase(logBaseL, (ex + 1.0L) / (ex - 1.0L)) / 2.0L;
-        return true;
-    case fnLog:
-        if (x <= 0.0 || y <= 0.0)
-            return false;
-        r = logBase(ex, y);
-        return true;
-    case fnLg:
-        if (x <= 0.0)
-            return false;
-        r = logBase(10.0L, ex);
-        return true;
-    case fnLn:
-        if (x <= 0.0)
-            return false;
-        r = logBase(logBaseL, ex);
-        return true;
-    case fnExp:
-        r = exponential(ex);
-        return true;
-    case fnSqr:
-        r = ex * ex;
-        return true;
-    case fnSqrt:
-        if (x < 0.0)
-            return false;
-        r = op::squareRoot(ex);
-        return true;
-    case fnAbs:
-        r = x < 0.0 ? -ex : ex;
-        return true;
-    case fnSign:
-        r = x < 0.0 ? -1.0L : x > 0.0 ? 1.0L : ex;
-        return true;
-    case fnRound:
-    case fnTrunc: {
-        const Extended t = ex / step;
-        bool ok = false;
-        const std::int64_t whole = code == fnRound ? roundToInt64(t, ok) : truncToInt64(t, ok);
-        if (!ok)
-            return false;
-        r = static_cast<Extended>(whole) * step;
-        return true;
-    }
-    case fnFrac: {
-        const Extended t = ex / step;
-        r = (t - std::trunc(t)) * step;
-        return true;
-    }
-    case fnMin:
-    case fnMax:
-        return true; // r already holds the value the loop kept
-    default:
-        return false;
-    }
+    return op::scale(op::powerOfTwoFraction(t - n), n);
 }
 
 } // namespace flowkit

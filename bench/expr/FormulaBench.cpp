@@ -4,7 +4,7 @@
 // evaluating the same formulas in the same run. Our engine reads the text again on every
 // evaluation, so the fair peer is muparser's SetExpr + Eval; muparser's Eval alone (its
 // bytecode, parsed once) is shown as well. The ratios of the medians are printed at the end.
-#include "TKMathEval.h"
+#include "FormulaEngine.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -58,46 +58,26 @@ std::vector<FormulaPair> formulas()
 constexpr double argument1 = 20;
 constexpr double argument2 = 1.75;
 
-// The data provider of the arguments, as the scheme's input box is.
-class Arguments : public TObject
+// The arguments, as the scheme's input box answers them.
+class Arguments final : public ArgumentSource
 {
 public:
-    void content(TData& d, std::uint16_t index) { makeReal(d, index == 0 ? argument1 : argument2); }
-};
-
-// The input the result goes to, as the scheme's hub is.
-class Sink : public TObject
-{
-public:
-    void input(TData& d, std::uint16_t) { last = d.realValue; }
-    double last = 0;
+    TData pull(std::size_t index) override
+    {
+        TData d;
+        makeReal(d, index == 0 ? argument1 : argument2);
+        return d;
+    }
+    void ask(std::size_t, TData& d) override { d.kind = kindUnanswered; }
 };
 
 struct Component
 {
-    explicit Component(const std::string& formula)
-    {
-        m.setArgCount(2);
-        m.setFormula(formula);
-        m.realResult = true;
-        m.setInitialResult(0.0);
-        m.setUseDegrees(false);
-        installLink(m.argLinks[0], &Arguments::content, &arguments, 0);
-        installLink(m.argLinks[1], &Arguments::content, &arguments, 1);
-        installLink(m.result, &Sink::input, &sink, 0);
-        installLink(trigger, &TKMathEval::calculate, &m, 0);
-    }
-    double calculate()
-    {
-        TData d;
-        fireOutput(trigger, d);
-        return sink.last;
-    }
+    explicit Component(const std::string& formula) { m.setUp({2, formula, 0.0, false}); }
+    double calculate() { return m.evaluate(arguments).value; }
 
-    TKMathEval m;
+    FormulaEngine m;
     Arguments arguments;
-    Sink sink;
-    TK_Event trigger;
 };
 
 struct Peer
@@ -175,7 +155,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    setDispatch(true);
     const auto pairs = formulas();
     // Both engines must compute the same thing before their times mean anything.
     for (const auto& p : pairs) {
@@ -185,7 +164,8 @@ int main(int argc, char** argv)
         const double ours = c.calculate();
         const double theirs = peer.parser.Eval();
         std::printf("%-14s calculate %.17g  muparser %.17g%s\n", p.name, ours, theirs,
-                    c.m.errorCode != errNone || std::fabs(ours - theirs) > 1e-12 * std::fabs(theirs)
+                    c.m.errorCode() != errNone ||
+                            std::fabs(ours - theirs) > 1e-12 * std::fabs(theirs)
                         ? "  MISMATCH"
                         : "");
     }

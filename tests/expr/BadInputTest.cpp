@@ -1,7 +1,8 @@
 // Any formula text ends in a value or in an error code with a position: random bytes,
 // embedded end markers, deep nesting, very long texts, numbers and powers that overflow.
-#include "EvaluateFormula.h"
-#include "TKMathEval.h"
+#include "Tables.h"
+
+#include "FormulaEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,12 @@
 #include <vector>
 
 using namespace flowkit;
+using exprtest::evaluate;
 
 namespace {
 
 // The invariants every outcome keeps.
-void expectSound(const std::string& formula, const FormulaOutcome& r)
+void expectSound(const std::string& formula, const Evaluation& r)
 {
     if (r.ok()) {
         EXPECT_TRUE(std::isfinite(r.value)) << formula.size();
@@ -24,7 +26,6 @@ void expectSound(const std::string& formula, const FormulaOutcome& r)
     EXPECT_TRUE(r.errorCode == errSyntax || r.errorCode == errCalc) << r.errorCode;
     EXPECT_GE(r.position, 0);
     EXPECT_LE(static_cast<std::size_t>(r.position), formula.size());
-    EXPECT_EQ(r.message, errorMessage(r.errorCode, r.position));
 }
 
 std::string repeat(const std::string& piece, std::size_t n)
@@ -38,23 +39,23 @@ std::string repeat(const std::string& piece, std::size_t n)
 
 TEST(BadInput, NestingUpToTheBoundEvaluates)
 {
-    const int depth = TKMathEval::maxNesting - 1; // the whole formula is one level
+    const int depth = FormulaEngine::maxNesting - 1; // the whole formula is one level
     const std::string brackets = repeat("(", depth) + "1" + repeat(")", depth);
-    const auto r = evaluateFormula(brackets, {});
+    const auto r = evaluate(brackets);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.value, 1);
 
     const std::string calls = repeat("abs(", depth) + "-2" + repeat(")", depth);
-    const auto c = evaluateFormula(calls, {});
+    const auto c = evaluate(calls);
     ASSERT_TRUE(c.ok());
     EXPECT_EQ(c.value, 2);
 }
 
 TEST(BadInput, NestingPastTheBoundIsASyntaxError)
 {
-    const int depth = TKMathEval::maxNesting;
+    const int depth = FormulaEngine::maxNesting;
     // The bound is met when the innermost "(" has been read with the token after it.
-    const auto r = evaluateFormula(repeat("(", depth) + "1" + repeat(")", depth), {});
+    const auto r = evaluate(repeat("(", depth) + "1" + repeat(")", depth));
     EXPECT_EQ(r.errorCode, errSyntax);
     EXPECT_EQ(r.position, depth + 1);
 }
@@ -64,63 +65,63 @@ TEST(BadInput, HundredThousandNestedBrackets)
     const std::size_t n = 100000;
     for (const std::string& f : {repeat("(", n), repeat("(", n) + "1" + repeat(")", n),
                                  repeat("-(", n) + "1", repeat("%1[", n)}) {
-        const auto r = evaluateFormula(f, std::vector<double>{1.0});
+        const auto r = evaluate(f, std::vector<double>{1.0});
         EXPECT_EQ(r.errorCode, errSyntax);
         EXPECT_EQ(r.position, 0) << "refused as longer than the 16-bit position";
     }
     // The deepest nesting a formula that is not refused can have.
-    const std::string deep = repeat("(", TKMathEval::maxFormulaLength);
-    const auto r = evaluateFormula(deep, {});
+    const std::string deep = repeat("(", FormulaEngine::maxFormulaLength);
+    const auto r = evaluate(deep);
     EXPECT_EQ(r.errorCode, errSyntax);
-    EXPECT_EQ(r.position, TKMathEval::maxNesting + 1);
+    EXPECT_EQ(r.position, FormulaEngine::maxNesting + 1);
 }
 
 TEST(BadInput, TenThousandCallsDeep)
 {
     // As deep as the 16-bit position allows; 10,000 calls deep is a text too long.
     const std::string f = repeat("sin(", 6000) + "1" + repeat(")", 6000);
-    ASSERT_LE(f.size(), TKMathEval::maxFormulaLength);
-    const auto r = evaluateFormula(f, {});
+    ASSERT_LE(f.size(), FormulaEngine::maxFormulaLength);
+    const auto r = evaluate(f);
     EXPECT_EQ(r.errorCode, errSyntax);
-    EXPECT_EQ(r.position, 4 * TKMathEval::maxNesting + 3);
-    const auto refused = evaluateFormula(repeat("sin(", 10000) + "1" + repeat(")", 10000), {});
+    EXPECT_EQ(r.position, 4 * FormulaEngine::maxNesting + 3);
+    const auto refused = evaluate(repeat("sin(", 10000) + "1" + repeat(")", 10000));
     EXPECT_EQ(refused.errorCode, errSyntax);
     EXPECT_EQ(refused.position, 0);
 }
 
 TEST(BadInput, LongFormulas)
 {
-    const auto refused = evaluateFormula(std::string(40000, '1'), {});
+    const auto refused = evaluate(std::string(40000, '1'));
     EXPECT_EQ(refused.errorCode, errSyntax);
     EXPECT_EQ(refused.position, 0);
 
     // 1+1+...+1 just below the limit: a long loop, no recursion.
     std::string sum = "1";
-    while (sum.size() + 2 <= TKMathEval::maxFormulaLength)
+    while (sum.size() + 2 <= FormulaEngine::maxFormulaLength)
         sum += "+1";
-    const auto r = evaluateFormula(sum, {});
+    const auto r = evaluate(sum);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.value, static_cast<double>((sum.size() + 1) / 2));
 
-    const std::string name(TKMathEval::maxFormulaLength, 'x');
-    const auto n = evaluateFormula(name, {});
+    const std::string name(FormulaEngine::maxFormulaLength, 'x');
+    const auto n = evaluate(name);
     EXPECT_EQ(n.errorCode, errSyntax);
-    EXPECT_EQ(n.position, static_cast<std::int16_t>(TKMathEval::maxFormulaLength));
+    EXPECT_EQ(n.position, static_cast<std::int16_t>(FormulaEngine::maxFormulaLength));
 
     const std::string powers = repeat("2^", 10000) + "1";
-    const auto p = evaluateFormula(powers, {});
+    const auto p = evaluate(powers);
     EXPECT_EQ(p.errorCode, errCalc);
 }
 
 TEST(BadInput, EmbeddedEndMarkerAndNul)
 {
-    const auto r = evaluateFormula(std::string("1+2\x01") + "garbage(", {});
+    const auto r = evaluate(std::string("1+2\x01") + "garbage(");
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.value, 3);
-    const auto nul = evaluateFormula(std::string("1+\0", 3), {});
+    const auto nul = evaluate(std::string("1+\0", 3));
     EXPECT_EQ(nul.errorCode, errSyntax);
     EXPECT_EQ(nul.position, 2);
-    const auto empty = evaluateFormula(std::string(1, '\x01'), {});
+    const auto empty = evaluate(std::string(1, '\x01'));
     EXPECT_EQ(empty.errorCode, errSyntax);
     EXPECT_EQ(empty.position, 0);
 }
@@ -148,7 +149,7 @@ TEST(BadInput, OverflowingNumbersAndExponents)
                           "1e308 * 1e308 - 1e308 * 1e308",
                           "sign(1e99999)",
                           "$FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"}) {
-        const auto r = evaluateFormula(f, std::vector<double>{1.7976931348623157e308});
+        const auto r = evaluate(f, std::vector<double>{1.7976931348623157e308});
         expectSound(f, r);
     }
 }
@@ -162,7 +163,7 @@ TEST(BadInput, RandomBytes)
         std::string f(static_cast<std::size_t>(length(random)), '\0');
         for (char& c : f)
             c = static_cast<char>(byte(random));
-        expectSound(f, evaluateFormula(f, std::vector<double>{2.0, -3.0}));
+        expectSound(f, evaluate(f, std::vector<double>{2.0, -3.0}));
     }
 }
 
@@ -183,7 +184,7 @@ TEST(BadInput, RandomFormulaPieces)
         std::string f;
         for (int k = length(random); k > 0; --k)
             f += pieces[piece(random)];
-        const auto r = evaluateFormula(f, std::vector<double>{2.0, -3.0}, i % 2 == 1);
+        const auto r = evaluate(f, std::vector<double>{2.0, -3.0}, i % 2 == 1);
         expectSound(f, r);
         values += r.ok() ? 1 : 0;
     }

@@ -2,10 +2,8 @@
 // positions of their errors.
 #include "Tables.h"
 
-#include "TKMathEval.h"
-#include "X87.h"
-
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 using namespace flowkit;
@@ -24,23 +22,37 @@ struct NearRow
 void expectNear(const std::vector<NearRow>& rows, bool degrees = false)
 {
     for (const auto& row : rows) {
-        const auto r = evaluateFormula(row.formula, {}, degrees);
+        const auto r = evaluate(row.formula, {}, degrees);
         ASSERT_TRUE(r.ok()) << "'" << row.formula << "'";
         const double ulp = std::nextafter(row.value, INFINITY) - row.value;
         EXPECT_NEAR(r.value, row.value, ulp) << "'" << row.formula << "'";
     }
 }
 
-TEST(Functions, NamesAndCodes)
+TEST(Functions, Names)
 {
+    // Each of the thirty names calls its function: no syntax error at the name.
     const char* names[] = {
         "cos", "sin", "tg",   "ctg",   "arccos", "arcsin", "arctg",  "arcctg", "atan", "ch",
         "sh",  "th",  "cth",  "arcch", "arcsh",  "arcth",  "arccth", "log",    "lg",   "ln",
         "exp", "sqr", "sqrt", "abs",   "sign",   "round",  "frac",   "trunc",  "min",  "max"};
-    for (std::uint8_t code = 1; code <= 30; ++code)
-        EXPECT_EQ(TKMathEval::functionCode(names[code - 1]), code) << names[code - 1];
-    for (const char* other : {"pi", "e", "sinx", "sin2", "sqrtx", "", "Sin", "arc"})
-        EXPECT_EQ(TKMathEval::functionCode(other), 0) << other;
+    for (const char* name : names) {
+        const auto r = evaluate(std::string(name) + "(0.5, 2)");
+        const bool takesTwo = std::string(name) == "atan" || std::string(name) == "log" ||
+                              std::string(name) == "round" || std::string(name) == "frac" ||
+                              std::string(name) == "trunc" || std::string(name) == "min" ||
+                              std::string(name) == "max";
+        if (takesTwo)
+            EXPECT_TRUE(r.ok()) << name;
+        else // read up to the "," after the one argument, not refused at the name
+            EXPECT_NE(r.position, static_cast<std::int16_t>(std::strlen(name))) << name;
+    }
+    // No prefix matching and no other names: a syntax error at the name.
+    for (const char* other : {"sinx", "sin2", "sqrtx", "Sin2", "arc"}) {
+        const auto r = evaluate(std::string(other) + "(1)");
+        EXPECT_EQ(r.errorCode, errSyntax) << other;
+        EXPECT_EQ(r.position, static_cast<std::int16_t>(std::strlen(other))) << other;
+    }
 }
 
 TEST(Functions, CallsAreReadCaseInsensitively)
@@ -248,18 +260,19 @@ TEST(Functions, SyntaxErrors)
 
 TEST(Functions, SupportingOperations)
 {
-    EXPECT_EQ(TKMathEval::exponential(0), 1.0L);
-    EXPECT_EQ(TKMathEval::exponential(-INFINITY), 0.0L);
-    EXPECT_TRUE(std::isinf(TKMathEval::exponential(INFINITY)));
-    EXPECT_TRUE(std::isnan(TKMathEval::exponential(NAN)));
-    EXPECT_TRUE(std::isinf(TKMathEval::exponential(1e300L)));
-    EXPECT_EQ(TKMathEval::exponential(-1e300L), 0.0L);
-    EXPECT_EQ(static_cast<double>(TKMathEval::exponential(1)), std::numbers::e);
-    EXPECT_EQ(TKMathEval::arcTan2(0, 0), 0.0L);
-    EXPECT_EQ(static_cast<double>(TKMathEval::arcTan2(1, 0)), pi / 2);
-    EXPECT_EQ(TKMathEval::logBase(2, 8), 3.0L);
-    EXPECT_EQ(TKMathEval::tangent(0), 0.0L);
-    EXPECT_EQ(static_cast<double>(TKMathEval::cotangent(pi / 4)), 1.0);
+    // The exponential, the two-argument arctangent and the logarithm to a base, seen
+    // through the functions that use them.
+    expectValues({
+        {"exp(0)", 1},
+        {"exp(-1e300)", 0},
+        {"exp(1)", std::numbers::e},
+        {"atan(0, 0)", 0},
+        {"atan(1, 0)", pi / 2},
+        {"log(2, 8)", 3},
+        {"tg(0)", 0},
+        {"ctg(pi / 4)", 1},
+    });
+    expectErrors({{"exp(1e300)", errCalc, 10}});
 }
 
 } // namespace

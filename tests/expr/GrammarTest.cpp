@@ -2,8 +2,6 @@
 // of values and of (error code, reported position).
 #include "Tables.h"
 
-#include "TKMathEval.h"
-
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -214,11 +212,10 @@ TEST(Grammar, NonFiniteArgumentIsACalculationError)
 TEST(Grammar, IntPowerRoundsOnce)
 {
     // 3^40 is exact in extended precision and rounded once to 64 bits.
-    EXPECT_EQ(TKMathEval::intPower(3, 40), 12157665459056928801.0);
-    EXPECT_EQ(TKMathEval::intPower(0, 0), 1.0);
-    EXPECT_EQ(TKMathEval::intPower(-2, 3), -8.0);
-    EXPECT_EQ(TKMathEval::intPower(2, -1), 0.5);
-    EXPECT_TRUE(std::isinf(TKMathEval::intPower(0, -1)));
+    expectValues(
+        {{"3^40", 12157665459056928801.0}, {"0^0", 1.0}, {"(-2)^3", -8.0}, {"2^(-1)", 0.5}});
+    // 0 to a negative whole power divides by zero: no value.
+    expectErrors({{"0^(-1)", errCalc, 6}});
 }
 
 } // namespace

@@ -1,195 +1,182 @@
-// nextToken, token by token: kind, text and the read position after each call.
-#include "TKMathEval.h"
-
-#include <gtest/gtest.h>
+// The lexer seen through the engine: where reading stops (the reported position) and what
+// the tokens read as (the value) show how the text is cut into tokens.
+#include "Tables.h"
 
 #include <string>
 #include <vector>
 
 using namespace flowkit;
+using namespace exprtest;
 
 namespace {
 
-struct Token
-{
-    std::uint8_t kind;
-    std::string text;
-    int posAfter; // 1-based read position after the call
-};
-
-struct LexCase
+struct LexRow
 {
     std::string formula;
-    std::vector<Token> tokens; // the calls made, in order
+    double value = 0; // when code is errNone
+    std::int16_t code = errNone;
+    std::int16_t position = -1;
 };
 
-void expectTokens(const LexCase& c)
+void expectRows(const std::vector<LexRow>& rows)
 {
-    TKMathEval m;
-    m.setFormula(c.formula);
-    m.pos = 1;
-    for (std::size_t i = 0; i < c.tokens.size(); ++i) {
-        m.nextToken();
-        const Token& t = c.tokens[i];
-        EXPECT_EQ(m.tokenKind, t.kind) << "'" << c.formula << "' token " << i;
-        EXPECT_EQ(m.token, t.text) << "'" << c.formula << "' token " << i;
-        EXPECT_EQ(m.pos, t.posAfter) << "'" << c.formula << "' token " << i;
+    for (const auto& row : rows) {
+        const auto r = evaluate(row.formula);
+        EXPECT_EQ(r.errorCode, row.code) << "'" << row.formula << "'";
+        EXPECT_EQ(r.position, row.position) << "'" << row.formula << "'";
+        if (row.code == errNone) {
+            EXPECT_EQ(bits(r.value), bits(row.value)) << "'" << row.formula << "'";
+        }
     }
 }
 
 TEST(Lexer, EndAndBlanks)
 {
-    const LexCase cases[] = {
-        {"", {{tkEnd, "", 1}, {tkEnd, "", 1}}},
-        {"   ", {{tkEnd, "", 4}}},
-        {"\t \t", {{tkEnd, "", 4}}},
-        // An end marker inside the text ends the formula there.
-        {std::string("1\x01") + "2", {{tkInteger, "1", 2}, {tkEnd, "", 2}, {tkEnd, "", 2}}},
-        // Other control characters are no blanks.
-        {"\n1", {{tkNone, "", 1}, {tkNone, "", 1}}},
-        {"\r", {{tkNone, "", 1}}},
-    };
-    for (const auto& c : cases)
-        expectTokens(c);
+    // An empty text or blanks alone: the end at once. An end marker inside the text ends the
+    // formula there; other control characters are no blanks.
+    expectRows({
+        {"", 0, errSyntax, 0},
+        {"   ", 0, errSyntax, 3},
+        {"\t \t", 0, errSyntax, 3},
+        {std::string("1\x01") + "2", 1},
+        {std::string("1\x01") + ")", 1},
+        {"\n1", 0, errSyntax, 0},
+        {"\r", 0, errSyntax, 0},
+        {"1\n", 0, errSyntax, 1},
+        {" 1 ", 1},
+    });
 }
 
 TEST(Lexer, Names)
 {
-    const LexCase cases[] = {
-        {"ABC_1", {{tkName, "abc_1", 6}, {tkEnd, "", 6}}},
-        {"_x", {{tkName, "_x", 3}}},
-        {"1abc", {{tkInteger, "1", 2}, {tkName, "abc", 5}}},
-        // Cyrillic letters (Windows-1251 \xC0..\xFF) keep their case.
-        {"\xC0\xE1\xE2", {{tkName, "\xC0\xE1\xE2", 4}}},
+    // Names run over letters, digits and "_" with the ASCII capitals lowered; Cyrillic letters
+    // (\xC0..\xFF) keep their case, and \xA8, \xB8 are no letters. Blanks after a name are not
+    // consumed.
+    expectRows({
+        {"ABC_1", 0, errSyntax, 5},
+        {"_x", 0, errSyntax, 2},
+        {"1abc", 0, errSyntax, 4},
+        {"\xC0\xE1\xE2", 0, errSyntax, 3},
         {"\xDF\xFF"
          "Z9",
-         {{tkName,
-           "\xDF\xFF"
-           "z9",
-           5}}},
-        // Ё and ё (\xA8, \xB8) are not letters here.
-        {"\xA8", {{tkNone, "", 1}}},
-        {"a\xB8", {{tkName, "a", 2}, {tkNone, "", 2}}},
-        // Blanks after a name are not consumed.
-        {"x  )", {{tkName, "x", 2}, {tkDelimiter, ")", 5}}},
-        {"SIN", {{tkName, "sin", 4}}},
-    };
-    for (const auto& c : cases)
-        expectTokens(c);
+         0, errSyntax, 4},
+        {"\xA8", 0, errSyntax, 0},
+        {"a\xB8", 0, errSyntax, 1},
+        {"x  )", 0, errSyntax, 1},
+        {"SIN", 0, errSyntax, 3},
+        {"SIN(0)", 0},
+        {"PI", 3.1415926535897931},
+        {"2 DIV 2", 1},
+        {"sin  (0) + 1", 1},
+    });
 }
 
 TEST(Lexer, DecimalNumbers)
 {
-    const LexCase cases[] = {
-        {"12", {{tkInteger, "12", 3}}},
-        {"12.5", {{tkReal, "12.5", 5}}},
-        {".5", {{tkReal, ".5", 3}}},
-        {"5.", {{tkReal, "5.", 3}}},
-        {"1e5", {{tkReal, "1e5", 4}}},
-        {"1 E +5", {{tkReal, "1E+5", 7}}},
-        {"2 e - 3", {{tkReal, "2e-3", 8}}},
-        {".", {{tkNone, ".", 2}, {tkEnd, "", 2}}},
-        {". 5", {{tkNone, ".", 2}, {tkInteger, "5", 4}}},
-        {"1e", {{tkNone, "1e", 3}}},
-        {"1e+", {{tkNone, "1e+", 4}}},
-        {"1e x", {{tkNone, "1e", 4}, {tkName, "x", 5}}},
-        {"1.2.3", {{tkReal, "1.2", 4}, {tkReal, ".3", 6}}},
-        {"1e5x", {{tkReal, "1e5", 4}, {tkName, "x", 5}}},
-        // Blanks after a number are consumed with it, even without an exponent.
-        {"3  )", {{tkInteger, "3", 4}, {tkDelimiter, ")", 5}}},
-        // No blanks are consumed after the exponent's digits.
-        {"1e5  )", {{tkReal, "1e5", 4}, {tkDelimiter, ")", 7}}},
-        {"007", {{tkInteger, "007", 4}}},
-    };
-    for (const auto& c : cases)
-        expectTokens(c);
+    // Blanks after a number are consumed with it, also inside an exponent ('1 E +5'), but not
+    // after the exponent's digits; '.', '1e' and '1e+' are no numbers.
+    expectRows({
+        {"12", 12},
+        {"12.5", 12.5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1e5", 100000},
+        {"1 E +5", 100000},
+        {"2 e - 3", 0.002},
+        {".", 0, errSyntax, 1},
+        {". 5", 0, errSyntax, 1},
+        {"1e", 0, errSyntax, 2},
+        {"1e+", 0, errSyntax, 3},
+        {"1e x", 0, errSyntax, 3},
+        {"1.2.3", 0, errSyntax, 5},
+        {"1e5x", 0, errSyntax, 4},
+        {"3  )", 0, errSyntax, 4},
+        {"1e5  )", 0, errSyntax, 6},
+        {"007", 7},
+        {"(3  )", 3},
+        {"(1e5  )", 100000},
+        {"2.5e-1", 0.25},
+        {"1E+2 * 2", 200},
+    });
 }
 
 TEST(Lexer, HexadecimalNumbers)
 {
-    const LexCase cases[] = {
-        {"$1F", {{tkHex, "1F", 4}}},
-        {"0x1f", {{tkHex, "1f", 5}}},
-        {"$", {{tkNone, "", 2}, {tkEnd, "", 2}}},
-        {"0x", {{tkNone, "", 3}}},
-        {"0xg", {{tkNone, "", 3}, {tkName, "g", 4}}},
-        {"0X1F", {{tkInteger, "0", 2}, {tkName, "x1f", 5}}},
-        // No blanks after a hexadecimal number, and no exponent.
-        {"$1 )", {{tkHex, "1", 3}, {tkDelimiter, ")", 5}}},
-        {"$1e5", {{tkHex, "1e5", 5}}},
-        {"$ 1", {{tkNone, "", 2}, {tkInteger, "1", 4}}},
-    };
-    for (const auto& c : cases)
-        expectTokens(c);
+    // '$' or a lower-case '0x', then hexadecimal digits; no blanks after them and no exponent.
+    expectRows({
+        {"$1F", 31},
+        {"0x1f", 31},
+        {"$", 0, errSyntax, 1},
+        {"0x", 0, errSyntax, 2},
+        {"0xg", 0, errSyntax, 2},
+        {"0X1F", 0, errSyntax, 4},
+        {"$1 )", 0, errSyntax, 4},
+        {"$1e5", 485},
+        {"$ 1", 0, errSyntax, 1},
+        {"($1 )", 1},
+        {"$ff+1", 256},
+        {"0x10 + 1", 17},
+    });
 }
 
 TEST(Lexer, DelimitersAndComparisons)
 {
-    const LexCase cases[] = {
-        {"%()", {{tkDelimiter, "%", 2}, {tkDelimiter, "(", 3}, {tkDelimiter, ")", 4}}},
-        {",[]", {{tkDelimiter, ",", 2}, {tkDelimiter, "[", 3}, {tkDelimiter, "]", 4}}},
-        {"<=", {{tkDelimiter, "{", 3}}},
-        {">=", {{tkDelimiter, "}", 3}}},
-        {"< =", {{tkDelimiter, "<", 2}, {tkDelimiter, "=", 4}}},
-        {"=<", {{tkDelimiter, "=", 2}, {tkDelimiter, "<", 3}}},
-        {"==", {{tkDelimiter, "=", 2}, {tkDelimiter, "=", 3}}},
-        {"<>", {{tkDelimiter, "<", 2}, {tkDelimiter, ">", 3}}},
-        {"=>", {{tkDelimiter, "=", 2}, {tkDelimiter, ">", 3}}},
-        // "{" and "}" typed into a formula are not read.
-        {"{", {{tkNone, "", 1}}},
-        {"}", {{tkNone, "", 1}}},
-    };
-    for (const auto& c : cases)
-        expectTokens(c);
+    // '<=' and '>=' are one token each; '< =', '==', '<>' and '=>' are two. '{' and '}' typed
+    // into a formula are not read.
+    expectRows({
+        {"%()", 0, errSyntax, 2},
+        {",[]", 0, errSyntax, 1},
+        {"<=", 0, errSyntax, 2},
+        {">=", 0, errSyntax, 2},
+        {"< =", 0, errSyntax, 1},
+        {"=<", 0, errSyntax, 1},
+        {"==", 0, errSyntax, 1},
+        {"<>", 0, errSyntax, 1},
+        {"=>", 0, errSyntax, 1},
+        {"{", 0, errSyntax, 0},
+        {"}", 0, errSyntax, 0},
+        {"1 <= 1", 1},
+        {"2 >= 3", 0},
+        {"1 < = 1", 0, errSyntax, 5},
+        {"1 == 1", 0, errSyntax, 4},
+        {"1 => 1", 0, errSyntax, 4},
+        {"1 {", 0, errSyntax, 2},
+    });
 }
 
 TEST(Lexer, Operators)
 {
-    const LexCase cases[] = {
-        {"*+", {{tkNone, "", 2}}},
-        {"+ 1", {{tkOperator, "+", 3}, {tkInteger, "1", 4}}},
-        {"2*-3", {{tkInteger, "2", 2}, {tkNone, "", 3}, {tkOperator, "-", 4}}},
-        {"2--3", {{tkInteger, "2", 2}, {tkNone, "", 3}}},
-        {"2^ -1", {{tkInteger, "2", 2}, {tkNone, "", 4}}},
-        {"/ ^", {{tkOperator, "/", 3}, {tkOperator, "^", 4}}},
-        {"-(", {{tkOperator, "-", 2}, {tkDelimiter, "(", 3}}},
-    };
-    for (const auto& c : cases)
-        expectTokens(c);
+    // An operator consumes the blanks after it and refuses a sign that follows.
+    expectRows({
+        {"*+", 0, errSyntax, 1},
+        {"+ 1", 1},
+        {"2*-3", 0, errSyntax, 2},
+        {"2--3", 0, errSyntax, 2},
+        {"2^ -1", 0, errSyntax, 3},
+        {"/ ^", 0, errSyntax, 2},
+        {"-(", 0, errSyntax, 2},
+        {"2 * +3", 0, errSyntax, 4},
+        {"- 1", -1},
+        {"-(1)", -1},
+        {"2 -  3", -1},
+    });
 }
 
 TEST(Lexer, UnreadableCharacters)
 {
-    const LexCase cases[] = {
-        {"a # b", {{tkName, "a", 2}, {tkNone, "", 3}, {tkNone, "", 3}}},
-        {std::string(1, '\0'), {{tkNone, "", 1}}},
-        {"!", {{tkNone, "", 1}}},
-        {"\"", {{tkNone, "", 1}}},
-        {"&", {{tkNone, "", 1}}},
-        {"'", {{tkNone, "", 1}}},
-        {":", {{tkNone, "", 1}}},
-        {";", {{tkNone, "", 1}}},
-        {"?", {{tkNone, "", 1}}},
-        {"@", {{tkNone, "", 1}}},
-        {"\\", {{tkNone, "", 1}}},
-        {"`", {{tkNone, "", 1}}},
-        {"|", {{tkNone, "", 1}}},
-        {"~", {{tkNone, "", 1}}},
-        {"\x7F", {{tkNone, "", 1}}},
-        {"\x80", {{tkNone, "", 1}}},
-        {"\xBF", {{tkNone, "", 1}}},
-    };
-    for (const auto& c : cases)
-        expectTokens(c);
-}
-
-TEST(Lexer, FormulaNeverSetReadsAsEmpty)
-{
-    TKMathEval m;
-    m.pos = 1;
-    m.nextToken();
-    EXPECT_EQ(m.tokenKind, tkEnd);
-    EXPECT_EQ(m.pos, 1);
+    // Nothing is read: the position stays on the character.
+    expectRows({
+        {"a # b", 0, errSyntax, 1}, {std::string(1, '\0'), 0, errSyntax, 0},
+        {"!", 0, errSyntax, 0},     {"\"", 0, errSyntax, 0},
+        {"&", 0, errSyntax, 0},     {"'", 0, errSyntax, 0},
+        {":", 0, errSyntax, 0},     {";", 0, errSyntax, 0},
+        {"?", 0, errSyntax, 0},     {"@", 0, errSyntax, 0},
+        {"\\", 0, errSyntax, 0},    {"`", 0, errSyntax, 0},
+        {"|", 0, errSyntax, 0},     {"~", 0, errSyntax, 0},
+        {"\x7F", 0, errSyntax, 0},  {"\x80", 0, errSyntax, 0},
+        {"\xBF", 0, errSyntax, 0},  {"1 + #", 0, errSyntax, 4},
+        {"1 ! 2", 0, errSyntax, 2},
+    });
 }
 
 } // namespace

@@ -1,17 +1,56 @@
 // Table helpers of the engine tests: a row is a formula with its value, or with its error
-// code and the position the component reports.
+// code and the position the engine reports. Every row goes through the engine's public
+// interface only.
 #pragma once
 
-#include "EvaluateFormula.h"
+#include "FormulaEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace exprtest {
+
+// Arguments from a list of reals (beyond the list 0.0, no provider for the indexed and
+// parameter forms), with a log of every read: "p1" for a pull of argument 1, "a1" for an
+// ask of argument 1.
+class ListedArguments final : public flowkit::ArgumentSource
+{
+public:
+    explicit ListedArguments(std::span<const double> values) : values(values) {}
+
+    flowkit::TData pull(std::size_t index) override
+    {
+        log += "p" + std::to_string(index + 1) + " ";
+        flowkit::TData d;
+        if (index < values.size())
+            flowkit::makeReal(d, values[index]);
+        return d;
+    }
+    void ask(std::size_t index, flowkit::TData& d) override
+    {
+        log += "a" + std::to_string(index + 1) + " ";
+        d.kind = flowkit::kindUnanswered;
+    }
+
+    std::span<const double> values;
+    std::string log;
+};
+
+// One evaluation by a freshly set-up engine: as many arguments as `args` holds, '%0'
+// reading 0.
+inline flowkit::Evaluation evaluate(const std::string& formula, std::span<const double> args = {},
+                                    bool degrees = false)
+{
+    flowkit::FormulaEngine engine;
+    engine.setUp({static_cast<std::int32_t>(args.size()), formula, 0.0, degrees});
+    ListedArguments source(args);
+    return engine.evaluate(source);
+}
 
 struct ValueRow
 {
@@ -35,7 +74,7 @@ inline void expectValues(const std::vector<ValueRow>& rows, std::vector<double> 
                          bool degrees = false)
 {
     for (const auto& row : rows) {
-        const auto r = flowkit::evaluateFormula(row.formula, args, degrees);
+        const auto r = evaluate(row.formula, args, degrees);
         EXPECT_TRUE(r.ok()) << "'" << row.formula << "': error " << r.errorCode << " at "
                             << r.position;
         if (r.ok()) {
@@ -49,7 +88,7 @@ inline void expectErrors(const std::vector<ErrorRow>& rows, std::vector<double> 
                          bool degrees = false)
 {
     for (const auto& row : rows) {
-        const auto r = flowkit::evaluateFormula(row.formula, args, degrees);
+        const auto r = evaluate(row.formula, args, degrees);
         EXPECT_EQ(r.errorCode, row.code) << "'" << row.formula << "'";
         EXPECT_EQ(r.position, row.position) << "'" << row.formula << "'";
     }

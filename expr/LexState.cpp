@@ -1,6 +1,4 @@
-// The lexer. One token per call, read from `pos` in `formulaText`; no buffer, no
-// look-ahead beyond one character, no errors: whatever cannot be read is a tkNone token.
-#include "TKMathEval.h"
+#include "LexState.h"
 
 namespace flowkit {
 
@@ -36,28 +34,28 @@ bool isNameChar(unsigned char c)
 
 // The character at the 1-based `index`. Past the text (a formula never set, or a
 // position that cannot occur) it reads as the end marker, so reading never leaves the text.
-unsigned char TKMathEval::charAt(int index) const
+unsigned char LexState::charAt(int index) const
 {
-    if (index < 1 || static_cast<std::size_t>(index) > formulaText.size())
+    if (index < 1 || static_cast<std::size_t>(index) > text.size())
         return static_cast<unsigned char>(endMarker);
-    return static_cast<unsigned char>(formulaText[static_cast<std::size_t>(index) - 1]);
+    return static_cast<unsigned char>(text[static_cast<std::size_t>(index) - 1]);
 }
 
-void TKMathEval::skipBlanks()
+void LexState::skipBlanks()
 {
     while (isBlank(charAt(pos)))
         ++pos;
 }
 
 /* token -> end | name | number | delimiter | comparison | operator */
-void TKMathEval::nextToken()
+void LexState::next()
 {
     token.clear();
-    tokenKind = tkNone;
+    kind = tkNone;
     skipBlanks();
     const unsigned char c = charAt(pos);
     if (c == static_cast<unsigned char>(endMarker)) {
-        tokenKind = tkEnd; // pos stays on the marker: every later call ends here too
+        kind = tkEnd; // pos stays on the marker: every later call ends here too
         return;
     }
     if (isNameStart(c)) {
@@ -75,9 +73,9 @@ void TKMathEval::nextToken()
     case ',':
     case '[':
     case ']':
-        token.assign(1, static_cast<char>(c));
+        setToken(static_cast<char>(c));
         ++pos;
-        tokenKind = tkDelimiter;
+        kind = tkDelimiter;
         return;
     case '<':
     case '=':
@@ -97,7 +95,7 @@ void TKMathEval::nextToken()
 }
 
 /* name -> namestart { namestart | digit } */
-void TKMathEval::readName()
+void LexState::readName()
 {
     while (isNameChar(charAt(pos))) {
         unsigned char c = charAt(pos);
@@ -106,11 +104,11 @@ void TKMathEval::readName()
         token.push_back(static_cast<char>(c));
         ++pos;
     }
-    tokenKind = tkName;
+    kind = tkName;
 }
 
 /* number -> ("$" | "0x") hexdigits | digits ["." digits] [blanks "e" [sign] digits] */
-void TKMathEval::readNumber()
+void LexState::readNumber()
 {
     const unsigned char c = charAt(pos);
     if (c == '$' || (c == '0' && charAt(pos + 1) == 'x')) {
@@ -120,27 +118,21 @@ void TKMathEval::readNumber()
             ++pos;
         }
         if (!token.empty())
-            tokenKind = tkHex;
+            kind = tkHex;
         return;
     }
 
-    while (isDigit(charAt(pos))) {
-        token.push_back(static_cast<char>(charAt(pos)));
-        ++pos;
-    }
-    tokenKind = tkInteger;
+    readDigits();
+    kind = tkInteger;
     if (charAt(pos) == '.') {
         token.push_back('.');
         ++pos;
-        while (isDigit(charAt(pos))) {
-            token.push_back(static_cast<char>(charAt(pos)));
-            ++pos;
-        }
-        if (tokenIs(".")) {
-            tokenKind = tkNone;
+        readDigits();
+        if (is(".")) {
+            kind = tkNone;
             return;
         }
-        tokenKind = tkReal;
+        kind = tkReal;
     }
 
     skipBlanks(); // stays consumed even when no exponent follows
@@ -157,38 +149,41 @@ void TKMathEval::readNumber()
         skipBlanks();
     }
     if (!isDigit(charAt(pos))) {
-        tokenKind = tkNone; // '2e', '2e+': the partial text stays
+        kind = tkNone; // '2e', '2e+': the partial text stays
         return;
     }
+    readDigits();
+    kind = tkReal;
+}
+
+// Appends the digits from pos to the token.
+void LexState::readDigits()
+{
     while (isDigit(charAt(pos))) {
         token.push_back(static_cast<char>(charAt(pos)));
         ++pos;
     }
-    tokenKind = tkReal;
 }
 
 /* comparison -> "<" | "=" | ">" | "<=" | ">=" */
-void TKMathEval::readComparison()
+void LexState::readComparison()
 {
     const unsigned char c = charAt(pos);
-    token.assign(1, static_cast<char>(c));
     ++pos;
-    tokenKind = tkDelimiter;
-    if (charAt(pos) != '=')
+    kind = tkDelimiter;
+    // "<=" and ">=" are one token each, written "{" and "}"; "=" followed by "=" is two.
+    if (charAt(pos) == '=' && c != '=') {
+        setToken(c == '<' ? '{' : '}');
+        ++pos;
         return;
-    if (c == '<') {
-        token = "{";
-        ++pos;
-    } else if (c == '>') {
-        token = "}";
-        ++pos;
     }
+    setToken(static_cast<char>(c));
 }
 
 /* operator -> ("*" | "+" | "-" | "/" | "^") blanks, not followed by a sign */
-void TKMathEval::readOperator()
+void LexState::readOperator()
 {
-    token.assign(1, static_cast<char>(charAt(pos)));
+    setToken(static_cast<char>(charAt(pos)));
     ++pos;
     skipBlanks();
     const unsigned char next = charAt(pos);
@@ -196,7 +191,16 @@ void TKMathEval::readOperator()
         token.clear(); // the sign is left unread
         return;
     }
-    tokenKind = tkOperator;
+    kind = tkOperator;
+}
+
+// The token becomes the one character c. Written as clear and push_back, not as an
+// assignment of a literal: GCC 12 at -O3 inlines std::string::operator= there and warns
+// (-Werror=restrict) about an overlap that cannot happen.
+void LexState::setToken(char c)
+{
+    token.clear();
+    token.push_back(c);
 }
 
 } // namespace flowkit

@@ -144,12 +144,12 @@ private:
 TEST_F(Formula, CreationLeavesEverythingZero)
 {
     TKMathEval fresh;
-    EXPECT_EQ(fresh.argCount, 0);
-    EXPECT_EQ(fresh.pos, 0);
-    EXPECT_EQ(fresh.errorCode, 0);
-    EXPECT_EQ(fresh.angleFactor, 0.0);
+    EXPECT_EQ(fresh.argCount(), 0);
+    EXPECT_EQ(fresh.pos(), 0);
+    EXPECT_EQ(fresh.errorCode(), 0);
+    EXPECT_EQ(fresh.engine().angleFactor(), 0.0);
     EXPECT_FALSE(fresh.realResult);
-    EXPECT_TRUE(fresh.formulaText.empty());
+    EXPECT_TRUE(fresh.engine().formula().empty());
     EXPECT_FALSE(fresh.result.linked());
     EXPECT_FALSE(fresh.error.linked());
 }
@@ -157,20 +157,20 @@ TEST_F(Formula, CreationLeavesEverythingZero)
 TEST_F(Formula, SetUp)
 {
     setUp("1", 3);
-    EXPECT_EQ(m.argCount, 3);
+    EXPECT_EQ(m.argCount(), 3);
     EXPECT_EQ(m.argLinks.size(), 3u);
-    EXPECT_EQ(m.argValues.size(), 3u);
-    EXPECT_EQ(m.argPulled.size(), 3u);
-    EXPECT_EQ(m.formulaText, std::string("1\x01"));
-    EXPECT_EQ(m.pos, -1);
-    EXPECT_EQ(m.errorCode, errNone);
-    EXPECT_EQ(m.angleFactor, 1.0);
+    EXPECT_EQ(m.engine().formula(), "1");
+    EXPECT_EQ(m.pos(), -1);
+    EXPECT_EQ(m.errorCode(), errNone);
+    EXPECT_EQ(m.engine().angleFactor(), 1.0);
     m.setInitialResult(2.5);
-    EXPECT_EQ(m.lastResult, 2.5);
+    EXPECT_EQ(m.lastResult(), 2.5);
+    EXPECT_EQ(m.engine().initialResult(), 2.5);
     m.setUseDegrees(true);
-    EXPECT_EQ(m.angleFactor, static_cast<double>(3.14159265358979323846264338327950288L / 180.0L));
+    EXPECT_EQ(m.engine().angleFactor(),
+              static_cast<double>(3.14159265358979323846264338327950288L / 180.0L));
     m.setArgCount(-4);
-    EXPECT_EQ(m.argCount, 0);
+    EXPECT_EQ(m.argCount(), 0);
     EXPECT_TRUE(m.argLinks.empty());
 }
 
@@ -203,8 +203,8 @@ TEST_F(Formula, SchemeFormulaBitForBit)
                   std::bit_cast<std::uint64_t>(row.value))
             << row.argument << " gives " << realToText(lastValue());
         EXPECT_EQ(realToText(lastValue()), row.text) << row.argument;
-        EXPECT_EQ(m.pos, -1);
-        EXPECT_EQ(m.errorCode, errNone);
+        EXPECT_EQ(m.pos(), -1);
+        EXPECT_EQ(m.errorCode(), errNone);
     }
     EXPECT_TRUE(boxes.empty());
 }
@@ -222,7 +222,7 @@ TEST_F(Formula, SchemeFormulaAboveTheRangeIsACalculationError)
     EXPECT_EQ(results.got.size(), 1u);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, errorMessage(errCalc, 36));
-    EXPECT_EQ(m.pos, 36);
+    EXPECT_EQ(m.pos(), 36);
 }
 
 TEST_F(Formula, ResultRecordCarriesTheValue)
@@ -292,8 +292,8 @@ TEST_F(Formula, MessageBoxWhenErrorIsUnlinked)
         ASSERT_EQ(boxes.size(), 1u) << row.formula;
         EXPECT_EQ(boxes[0].caption, "String-Debug");
         EXPECT_EQ(boxes[0].text, errorMessage(row.code, row.position)) << row.formula;
-        EXPECT_EQ(one.errorCode, row.code);
-        EXPECT_EQ(one.pos, row.position);
+        EXPECT_EQ(one.errorCode(), row.code);
+        EXPECT_EQ(one.pos(), row.position);
     }
     EXPECT_TRUE(results.got.empty());
 }
@@ -335,7 +335,7 @@ TEST_F(Formula, ErrorOutputInsteadOfTheBox)
         ASSERT_EQ(errors.got.size(), 1u);
         EXPECT_EQ(errors.got[0].kind, kindInteger);
         EXPECT_EQ(errors.got[0].intValue, row.code);
-        EXPECT_EQ(one.pos, row.position);
+        EXPECT_EQ(one.pos(), row.position);
     }
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(results.got.empty());
@@ -363,8 +363,8 @@ TEST_F(Formula, AfterAFailureArgumentZeroIsTheInitialResult)
     EXPECT_EQ(lastValue(), 12);
     input.value = 0;
     fire(); // division by zero
-    EXPECT_EQ(m.errorCode, errCalc);
-    EXPECT_EQ(m.pos, 9);
+    EXPECT_EQ(m.errorCode(), errCalc);
+    EXPECT_EQ(m.pos(), 9);
     input.value = 2;
     fire();
     EXPECT_EQ(lastValue(), 10.5);
@@ -441,7 +441,7 @@ TEST_F(Formula, DispatchOffReadsLinkedInputsAsEmpty)
     m.calculate(d, 0);
     setDispatch(true);
     EXPECT_EQ(input.calls, 0);
-    EXPECT_EQ(m.lastResult, 1);
+    EXPECT_EQ(m.lastResult(), 1);
 }
 
 TEST_F(Formula, PassedOnErrors)
@@ -466,7 +466,7 @@ TEST_F(Formula, PassedOnErrors)
         fireOutput(trigger, d);
         ASSERT_EQ(errors.got.size(), 1u) << passed;
         EXPECT_EQ(errors.got[0].intValue, reported) << passed;
-        EXPECT_EQ(one.pos, 9) << passed;
+        EXPECT_EQ(one.pos(), 9) << passed;
     }
 }
 
@@ -480,8 +480,8 @@ TEST_F(Formula, ParameterArguments)
     EXPECT_EQ(input.calls, 3); // never cached
     installLink(m.argLinks[0], &Source::empty, &input, 0);
     fire();
-    EXPECT_EQ(m.errorCode, errCalc);
-    EXPECT_EQ(m.pos, 5);
+    EXPECT_EQ(m.errorCode(), errCalc);
+    EXPECT_EQ(m.pos(), 5);
 }
 
 TEST_F(Formula, ArrayItems)
@@ -507,8 +507,8 @@ TEST_F(Formula, ArrayItems)
     for (const auto& row : errorRows) {
         m.setFormula(row.formula);
         fire();
-        EXPECT_EQ(m.errorCode, row.code) << row.formula;
-        EXPECT_EQ(m.pos, row.position) << row.formula;
+        EXPECT_EQ(m.errorCode(), row.code) << row.formula;
+        EXPECT_EQ(m.pos(), row.position) << row.formula;
     }
 }
 
@@ -536,8 +536,8 @@ TEST_F(Formula, MatrixItems)
     for (const auto& row : errorRows) {
         m.setFormula(row.formula);
         fire();
-        EXPECT_EQ(m.errorCode, row.code) << row.formula;
-        EXPECT_EQ(m.pos, row.position) << row.formula;
+        EXPECT_EQ(m.errorCode(), row.code) << row.formula;
+        EXPECT_EQ(m.pos(), row.position) << row.formula;
     }
 }
 
@@ -553,13 +553,12 @@ TEST_F(Formula, StaleArrayReferenceIsNoArray)
     EXPECT_EQ(TMatrixValue::find(-7), nullptr);
 }
 
-TEST_F(Formula, ArgCountAssignedWithoutItsArrays)
+TEST_F(Formula, ArgumentAboveTheCount)
 {
     setUp("%2 + 1", 1);
-    m.argCount = 5; // not through setArgCount: the arrays still have one entry
     fire();
-    EXPECT_EQ(m.errorCode, errSyntax);
-    EXPECT_EQ(m.pos, 3); // the blank after the number is consumed with it
+    EXPECT_EQ(m.errorCode(), errSyntax);
+    EXPECT_EQ(m.pos(), 3); // the blank after the number is consumed with it
 }
 
 TEST_F(Formula, UseDegrees)
@@ -575,18 +574,18 @@ TEST_F(Formula, UseDegrees)
 
 TEST_F(Formula, TooLongFormulaIsRefused)
 {
-    std::string longest(TKMathEval::maxFormulaLength - 1, ' ');
+    std::string longest(FormulaEngine::maxFormulaLength - 1, ' ');
     longest += "1";
     setUp(longest);
     fire();
     ASSERT_EQ(results.got.size(), 1u);
     EXPECT_EQ(lastValue(), 1);
 
-    setUp(std::string(TKMathEval::maxFormulaLength + 1, '1'));
-    EXPECT_EQ(m.formulaText, std::string(1, endMarker));
+    setUp(std::string(FormulaEngine::maxFormulaLength + 1, '1'));
+    EXPECT_TRUE(m.engine().formula().empty());
     fire();
-    EXPECT_EQ(m.errorCode, errSyntax);
-    EXPECT_EQ(m.pos, 0);
+    EXPECT_EQ(m.errorCode(), errSyntax);
+    EXPECT_EQ(m.pos(), 0);
 }
 
 // A provider that fires calculate of the component it serves: the inner call is ignored.

@@ -1,0 +1,14 @@
+#include "EvaluateFormula.h"
+
+#include "FormulaRunner.h"
+
+namespace flowkit {
+
+FormulaOutcome evaluateFormula(std::string_view formula, std::span<const double> arguments,
+                               bool useDegrees)
+{
+    FormulaRunner runner(formula, useDegrees);
+    return runner.evaluate(arguments);
+}
+
+} // namespace flowkit

@@ -1,0 +1,108 @@
+// FormulaEngine: the formula language evaluated over 64-bit reals. A formula text and a
+// source of numbered arguments in; a value, or an error code and the position where the
+// error was found, out. No components, links or message boxes: the formula component and
+// the command-line tool are built on it.
+//
+//     FormulaEngine engine;
+//     engine.setArgCount(1);
+//     engine.setFormula("0.00000005* exp( %1 * 0.1151292546 )");
+//     engine.setInitialResult(0.0);
+//     engine.setUseDegrees(false);
+//     const Evaluation e = engine.evaluate(source);   // e.value, or e.errorCode, e.position
+//
+// Any formula text ends in a value or in an error code with a position: there are no
+// exceptions, no floating-point traps, and nesting is bounded.
+#pragma once
+
+#include "ArgumentCache.h"
+#include "ArgumentSource.h"
+#include "ErrorCode.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace flowkit {
+
+// The outcome of one evaluation.
+struct Evaluation
+{
+    std::int16_t errorCode = errNone; // errNone, errSyntax, errCalc, a passed-on code, errBusy
+    double value = 0.0;               // the result, on success
+    std::int16_t position = -1;       // after a failure, the characters read when it stopped
+
+    bool ok() const { return errorCode == errNone; }
+};
+
+// The set-up of an engine, applied in the order the conversion scheme uses.
+struct FormulaSettings
+{
+    std::int32_t argCount = 0;
+    std::string_view formula;
+    double initialResult = 0.0;
+    bool useDegrees = false;
+};
+
+class FormulaEngine
+{
+public:
+    // ---- Set-up -------------------------------------------------------------------------
+
+    // argCount := count (a negative count counts as 0): '%1'..'%N' can be named.
+    void setArgCount(std::int32_t count);
+    // The formula. A text too long for the 16-bit position (maxFormulaLength) is refused:
+    // the formula becomes empty, so that every evaluation reports a syntax error at 0.
+    void setFormula(std::string_view text);
+    // The value '%0' reads before the first success and after every failure; the engine
+    // then counts as freshly set up (no error, position -1).
+    void setInitialResult(double value);
+    // Angles of the trigonometric functions in degrees (factor pi / 180, extended pi
+    // divided by 180 and stored as a 64-bit real) or radians (1.0).
+    void setUseDegrees(bool flag);
+    // setArgCount, setFormula, setInitialResult and setUseDegrees in that order.
+    void setUp(const FormulaSettings& settings);
+
+    // ---- Evaluation ---------------------------------------------------------------------
+
+    // Evaluates the formula once, pulling each plain argument from `source` the first time
+    // the evaluation meets it. On success lastResult() becomes the value, which '%0' reads
+    // in the next evaluation. An evaluation started while another one of the same engine is
+    // in progress (from inside `source`) is refused with errBusy and changes nothing.
+    Evaluation evaluate(ArgumentSource& source);
+
+    // ---- State --------------------------------------------------------------------------
+
+    std::int32_t argCount() const { return argCount_; }
+    // The formula as set, without the end marker.
+    std::string_view formula() const;
+    // The value of the last successful evaluation, or the initial result after a failure.
+    double lastResult() const { return lastResult_; }
+    double initialResult() const { return initialResult_; }
+    double angleFactor() const { return angleFactor_; }
+    // errNone after success or set-up, else the code of the last failure.
+    std::int16_t errorCode() const { return errorCode_; }
+    // -1 after success or set-up, else the position the last failure reported.
+    std::int16_t position() const { return position_; }
+
+    // ---- Limits -------------------------------------------------------------------------
+
+    // The longest formula setFormula accepts: with the end marker it must stay below 32767
+    // characters, the range of the signed 16-bit position.
+    static constexpr std::size_t maxFormulaLength = 32765;
+    // Bracket, index, argument and function-call nesting allowed; deeper nesting is a
+    // syntax error at the current position.
+    static constexpr int maxNesting = 200;
+
+private:
+    std::int32_t argCount_ = 0;
+    std::string formulaText_; // the formula and the end marker (Windows-1251)
+    std::int16_t position_ = 0;
+    double lastResult_ = 0.0;
+    double initialResult_ = 0.0;
+    double angleFactor_ = 0.0;
+    std::int16_t errorCode_ = 0;
+    ArgumentCache arguments_;
+    bool evaluating_ = false;
+};
+
+} // namespace flowkit
