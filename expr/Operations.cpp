@@ -74,10 +74,13 @@ std::int16_t combine(BinaryOp op, double& left, double right)
         const std::int64_t n = roundToInt64(left, ok);
         if (!ok)
             return errCalc;
-        // r = -1 is taken apart: the one quotient (-2^63 div -1) that leaves the range.
+        // r = -1 is taken apart: the one quotient (-2^63 div -1) that leaves the range is
+        // negated as an extended real. The quotient is an integer, and the integer 0 is +0:
+        // n = 0 (0 div -1, 0.4 div -1) is kept out of that negation, which would give -0.
+        // (0.0L - n is no way round it: GCC folds it into -n.)
         if (op == BinaryOp::intDivide)
-            left = r == -1 ? static_cast<double>(-static_cast<Extended>(n))
-                           : static_cast<double>(n / r);
+            left = r == -1 && n != 0 ? static_cast<double>(-static_cast<Extended>(n))
+                                     : static_cast<double>(n / r);
         else
             left = r == -1 ? 0.0 : static_cast<double>(n % r);
         return errNone;

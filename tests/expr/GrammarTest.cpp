@@ -50,6 +50,15 @@ TEST(Grammar, DivAndMod)
         {"7 DIV 2", 3},   // names are lowered
         {"-2^63 div -1", 9223372036854775808.0},
         {"-2^63 mod -1", 0},
+        // The quotient is an integer: 0 is +0, never -0 (compared bit for bit).
+        {"0 div -1", 0.0},
+        {"0.4 div -1", 0.0},
+        {"-0.4 div 1", 0.0},
+        {"0 div -5", 0.0},
+        {"0 mod -1", 0.0},
+        {"-4 mod 2", 0.0},
+        {"atan(0 div -1, -1)", std::numbers::pi},
+        {"1 div -1", -1},
     });
     expectErrors({
         {"5 mod 0.4", errCalc, 9},

@@ -1,0 +1,126 @@
+// The engine's state from one evaluation to the next, the arguments it reads, and an
+// evaluation asked for while one is in progress.
+#include "Tables.h"
+
+#include <vector>
+
+using namespace flowkit;
+using namespace exprtest;
+
+namespace {
+
+TEST(Engine, FreshEngine)
+{
+    FormulaEngine fresh;
+    EXPECT_EQ(fresh.argCount(), 0);
+    EXPECT_EQ(fresh.position(), 0);
+    EXPECT_EQ(fresh.errorCode(), 0);
+    EXPECT_EQ(fresh.angleFactor(), 0.0);
+    EXPECT_TRUE(fresh.formula().empty());
+    ListedArguments none({});
+    const Evaluation e = fresh.evaluate(none);
+    EXPECT_EQ(e.errorCode, errSyntax);
+    EXPECT_EQ(e.position, 0);
+}
+
+TEST(Engine, RunningTotalAndReset)
+{
+    FormulaEngine engine;
+    engine.setUp({1, "%0 + 1/%1", 10.0, false});
+    std::vector<double> args = {1};
+    ListedArguments source(args);
+    EXPECT_EQ(engine.evaluate(source).value, 11);
+    EXPECT_EQ(engine.evaluate(source).value, 12);
+    EXPECT_EQ(engine.lastResult(), 12);
+    args[0] = 0;
+    const Evaluation failed = engine.evaluate(source);
+    EXPECT_EQ(failed.errorCode, errCalc);
+    EXPECT_EQ(failed.position, 9);
+    EXPECT_EQ(engine.errorCode(), errCalc);
+    EXPECT_EQ(engine.position(), 9);
+    // After a failure '%0' reads the initial result again.
+    EXPECT_EQ(engine.lastResult(), 10);
+    args[0] = 2;
+    EXPECT_EQ(engine.evaluate(source).value, 10.5);
+    EXPECT_EQ(engine.position(), -1);
+    EXPECT_EQ(engine.errorCode(), errNone);
+}
+
+struct ReadRow
+{
+    std::string formula;
+    std::string log; // the reads, in order
+};
+
+TEST(Engine, ArgumentReads)
+{
+    const std::vector<double> args = {3, 4, 5};
+    const ReadRow rows[] = {
+        {"%1 * %1 + %1", "p1 "},
+        {"%2 * 10 + %1 + %2", "p2 p1 "},
+        {"%3 + %1(2) + %1(2)", "p3 a1 a1 "},
+        {"%1[0] + %2", "a1 "}, // no array: stops before %2
+        {"1/0 + %1", ""},      // stops before %1
+        {"%1 / (%2 - 4) + %3", "p1 p2 "},
+        {"max(%3, %1, %2) - %3", "p3 p1 p2 "},
+        {"%2 + %1 2", "p2 p1 "},  // read before the text left over is seen
+        {"(-8)^0.5^%3", "p3 "},   // the operand after a failed power is still read
+        {"%1[%2, %3]", "p2 a1 "}, // the matrix is asked for after the first index
+        {"sqrt(-%2) + %3", "p2 "},
+    };
+    for (const auto& row : rows) {
+        FormulaEngine engine;
+        engine.setUp({3, row.formula, 0.0, false});
+        ListedArguments source(args);
+        engine.evaluate(source);
+        EXPECT_EQ(source.log, row.log) << row.formula;
+    }
+}
+
+// A source that asks the engine it serves for another evaluation.
+class Reentrant final : public ArgumentSource
+{
+public:
+    TData pull(std::size_t) override
+    {
+        ListedArguments none({});
+        inner = engine->evaluate(none);
+        TData d;
+        makeReal(d, 4);
+        return d;
+    }
+    void ask(std::size_t, TData& d) override { d.kind = kindUnanswered; }
+
+    FormulaEngine* engine = nullptr;
+    Evaluation inner;
+};
+
+TEST(Engine, EvaluationInProgressRefusesAnother)
+{
+    FormulaEngine engine;
+    engine.setUp({1, "%1 + 1", 0.0, false});
+    Reentrant source;
+    source.engine = &engine;
+    const Evaluation outer = engine.evaluate(source);
+    // The inner evaluation is refused with its own code and disturbs nothing.
+    EXPECT_EQ(source.inner.errorCode, errBusy);
+    EXPECT_FALSE(source.inner.ok());
+    EXPECT_EQ(source.inner.position, -1);
+    ASSERT_TRUE(outer.ok());
+    EXPECT_EQ(outer.value, 5);
+    EXPECT_EQ(engine.errorCode(), errNone);
+    EXPECT_EQ(engine.position(), -1);
+}
+
+TEST(Engine, TooLongFormulaIsRefused)
+{
+    FormulaEngine engine;
+    engine.setUp({0, std::string(FormulaEngine::maxFormulaLength + 1, '1'), 0.0, false});
+    EXPECT_TRUE(engine.formula().empty());
+    ListedArguments none({});
+    const Evaluation e = engine.evaluate(none);
+    EXPECT_EQ(e.errorCode, errSyntax);
+    EXPECT_EQ(e.position, 0);
+}
+
+} // namespace
