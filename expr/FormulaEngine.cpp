@@ -1,5 +1,6 @@
 #include "FormulaEngine.h"
 
+#include "FormulaProgram.h"
 #include "Grammar.h"
 #include "OnePass.h"
 #include "TokenKind.h"
@@ -11,10 +12,19 @@ namespace flowkit {
 
 static_assert(FormulaEngine::maxNesting == maxNesting);
 
+FormulaEngine::FormulaEngine() = default;
+FormulaEngine::~FormulaEngine() = default;
+FormulaEngine::FormulaEngine(FormulaEngine&&) noexcept = default;
+FormulaEngine& FormulaEngine::operator=(FormulaEngine&&) noexcept = default;
+
 void FormulaEngine::setArgCount(std::int32_t count)
 {
     argCount_ = std::max<std::int32_t>(count, 0);
     arguments_.resize(static_cast<std::size_t>(argCount_));
+    // A kept program names no argument above its highest one, so it holds for every count
+    // from there up; any other change reads the formula again.
+    if (program_ == nullptr || argCount_ < program_->highestArgument())
+        programDue_ = true;
 }
 
 void FormulaEngine::setFormula(std::string_view text)
@@ -24,6 +34,7 @@ void FormulaEngine::setFormula(std::string_view text)
     formulaText_.reserve(text.size() + 1);
     formulaText_.assign(text);
     formulaText_.push_back(endMarker);
+    programDue_ = true;
 }
 
 void FormulaEngine::setInitialResult(double value)
@@ -37,6 +48,7 @@ void FormulaEngine::setInitialResult(double value)
 void FormulaEngine::setUseDegrees(bool flag)
 {
     angleFactor_ = flag ? static_cast<double>(fpu::active::pi() / 180.0L) : 1.0;
+    programDue_ = true; // constant angles are computed into the program
 }
 
 void FormulaEngine::setUp(const FormulaSettings& settings)
@@ -53,10 +65,20 @@ std::string_view FormulaEngine::formula() const
     return text.empty() ? text : text.substr(0, text.size() - 1);
 }
 
-Evaluation FormulaEngine::evaluate(ArgumentSource& source)
+bool FormulaEngine::keepsProgram()
+{
+    if (programDue_ && !evaluating_) {
+        program_ = FormulaProgram::compile(formulaText_, argCount_, angleFactor_);
+        programDue_ = false;
+    }
+    return program_ != nullptr && !programDue_;
+}
+
+Evaluation FormulaEngine::evaluate(ArgumentSource& source, Reading reading)
 {
     if (evaluating_)
         return {errBusy, 0.0, -1}; // not reentrant: the state belongs to the evaluation
+    const bool kept = reading == Reading::kept && keepsProgram();
     evaluating_ = true;
 
     arguments_.forget();
@@ -64,22 +86,30 @@ Evaluation FormulaEngine::evaluate(ArgumentSource& source)
         lastResult_ = initialResult_;
 
     double value = 0.0;
-    OnePass mode(source, arguments_, lastResult_, angleFactor_);
-    Grammar<OnePass> grammar(formulaText_, argCount_, mode);
-    grammar.run(value);
+    std::int16_t code = errNone;
+    std::int16_t pos = 0; // the lexer's read position where the evaluation stopped
+    if (kept) {
+        code = program_->run(source, arguments_, lastResult_, angleFactor_, value, pos);
+    } else {
+        OnePass mode(source, arguments_, lastResult_, angleFactor_);
+        Grammar<OnePass> grammar(formulaText_, argCount_, mode);
+        grammar.run(value);
+        code = grammar.errorCode;
+        pos = grammar.ls.pos;
+    }
     evaluating_ = false;
 
-    errorCode_ = grammar.errorCode;
-    if (errorCode_ == errNone) {
+    errorCode_ = code;
+    if (code == errNone) {
         lastResult_ = value;
         position_ = -1;
         return {errNone, value, -1};
     }
     // The position reported: the number of characters the lexer had consumed when the
     // evaluation stopped (its 1-based read position less one).
-    position_ = static_cast<std::int16_t>(grammar.ls.pos - 1);
+    position_ = static_cast<std::int16_t>(pos - 1);
     lastResult_ = initialResult_;
-    return {errorCode_, 0.0, position_};
+    return {code, 0.0, position_};
 }
 
 } // namespace flowkit

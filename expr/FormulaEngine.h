@@ -19,6 +19,7 @@
 #include "ErrorCode.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -43,9 +44,28 @@ struct FormulaSettings
     bool useDegrees = false;
 };
 
+// How an evaluation reads the formula.
+enum class Reading : std::uint8_t
+{
+    // The kept program when the formula has one, else the one-pass reading. The program is
+    // made at the first evaluation after the formula, the argument count or the angle
+    // setting changed, and kept while they stay.
+    kept,
+    // The text read again and evaluated as it is read. Both readings give the same value,
+    // error code and position and read the same arguments in the same order.
+    onePass,
+};
+
+class FormulaProgram;
+
 class FormulaEngine
 {
 public:
+    FormulaEngine();
+    ~FormulaEngine();
+    FormulaEngine(FormulaEngine&&) noexcept;
+    FormulaEngine& operator=(FormulaEngine&&) noexcept;
+
     // ---- Set-up -------------------------------------------------------------------------
 
     // argCount := count (a negative count counts as 0): '%1'..'%N' can be named.
@@ -68,7 +88,11 @@ public:
     // the evaluation meets it. On success lastResult() becomes the value, which '%0' reads
     // in the next evaluation. An evaluation started while another one of the same engine is
     // in progress (from inside `source`) is refused with errBusy and changes nothing.
-    Evaluation evaluate(ArgumentSource& source);
+    Evaluation evaluate(ArgumentSource& source, Reading reading = Reading::kept);
+
+    // Whether the formula is kept as a program (made now if it is due). False for a
+    // formula with a syntax error or with a phrase only the one-pass reading follows.
+    bool keepsProgram();
 
     // ---- State --------------------------------------------------------------------------
 
@@ -103,6 +127,8 @@ private:
     std::int16_t errorCode_ = 0;
     ArgumentCache arguments_;
     bool evaluating_ = false;
+    std::unique_ptr<FormulaProgram> program_;
+    bool programDue_ = true; // the settings that shape the program changed
 };
 
 } // namespace flowkit

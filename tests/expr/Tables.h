@@ -42,14 +42,30 @@ public:
 };
 
 // One evaluation by a freshly set-up engine: as many arguments as `args` holds, '%0'
-// reading 0.
+// reading 0. Each row is evaluated by both readings, the kept program and the one-pass
+// reading, which must agree bit for bit, in error code and position, and in the arguments
+// they read.
 inline flowkit::Evaluation evaluate(const std::string& formula, std::span<const double> args = {},
                                     bool degrees = false)
 {
-    flowkit::FormulaEngine engine;
-    engine.setUp({static_cast<std::int32_t>(args.size()), formula, 0.0, degrees});
-    ListedArguments source(args);
-    return engine.evaluate(source);
+    const flowkit::FormulaSettings settings{static_cast<std::int32_t>(args.size()), formula, 0.0,
+                                            degrees};
+    flowkit::FormulaEngine kept;
+    kept.setUp(settings);
+    ListedArguments keptSource(args);
+    const flowkit::Evaluation k = kept.evaluate(keptSource, flowkit::Reading::kept);
+
+    flowkit::FormulaEngine onePass;
+    onePass.setUp(settings);
+    ListedArguments onePassSource(args);
+    const flowkit::Evaluation o = onePass.evaluate(onePassSource, flowkit::Reading::onePass);
+
+    EXPECT_EQ(k.errorCode, o.errorCode) << "'" << formula << "': the two readings differ";
+    EXPECT_EQ(k.position, o.position) << "'" << formula << "': the two readings differ";
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(k.value), std::bit_cast<std::uint64_t>(o.value))
+        << "'" << formula << "': the two readings differ";
+    EXPECT_EQ(keptSource.log, onePassSource.log) << "'" << formula << "': the two readings differ";
+    return o;
 }
 
 struct ValueRow

@@ -1,0 +1,292 @@
+#include "FormulaProgram.h"
+
+#include "ArgumentReads.h"
+#include "ErrorCode.h"
+#include "Grammar.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace flowkit {
+
+// The grammar's mode that writes the program. Each operation goes in where the one-pass
+// reading would compute it, with the lexer's position at that moment. Operations on
+// constants alone are computed here, by the same shared functions the program would call,
+// and only when they succeed: the folded value is the one the program would compute, and
+// an operation that fails stays in the program to fail at its own position.
+class ProgramCompiler
+{
+public:
+    struct Slot
+    {
+    };
+    using Value = Slot;
+    using Reference = Slot;
+    // After a failed power the one-pass reading goes on into a following "^" operand
+    // (reading arguments and maybe replacing the error code); the program leaves that to it.
+    static constexpr bool chainsPowers = false;
+
+    ProgramCompiler(FormulaProgram& program, Extended angleFactor)
+        : code_(program.code), angleFactor_(angleFactor)
+    {
+    }
+
+    std::int16_t number(double x, Slot&, std::int16_t position)
+    {
+        if (!std::isfinite(x)) {
+            // '1e99999': the program fails here. A placeholder keeps the stack's shape for
+            // the operations written after it, which never run.
+            emit({OpCode::fail, BinaryOp::add, position, static_cast<std::uint32_t>(errCalc)});
+            push(0.0);
+            return errNone;
+        }
+        push(x);
+        return errNone;
+    }
+    void constant(double x, Slot&) { push(x); }
+    std::int16_t lastResult(Slot&, std::int16_t position)
+    {
+        emit({OpCode::last, BinaryOp::add, position});
+        grow(1);
+        return errNone;
+    }
+    std::int16_t plain(std::size_t i, Slot&, std::int16_t position)
+    {
+        emitArgument(OpCode::plain, i, position);
+        grow(1);
+        return errNone;
+    }
+    // The array is asked for together with its item (nothing the program does lies
+    // between the two, and a missing "]" is a syntax error, which the program never sees).
+    std::int16_t askArray(std::size_t, Slot&, std::int16_t) { return errNone; }
+    std::int16_t arrayItem(std::size_t i, Slot&, Slot, Slot&, std::int16_t position)
+    {
+        emitArgument(OpCode::arrayItem, i, position);
+        return errNone;
+    }
+    std::int16_t askMatrix(std::size_t i, Slot&, std::int16_t position)
+    {
+        emitArgument(OpCode::askMatrix, i, position);
+        matrices_ = std::max(matrices_, ++matrixDepth_);
+        return errNone;
+    }
+    std::int16_t matrixItem(Slot, Slot, Slot&, std::int16_t position)
+    {
+        emit({OpCode::matrixItem, BinaryOp::add, position});
+        --matrixDepth_;
+        grow(-1);
+        return errNone;
+    }
+    std::int16_t parameter(std::size_t i, Slot, Slot&, std::int16_t position)
+    {
+        emitArgument(OpCode::parameter, i, position);
+        return errNone;
+    }
+    std::int16_t binary(BinaryOp op, Slot&, Slot, std::int16_t position)
+    {
+        if (constants(2)) {
+            double left = top(1);
+            if (combine(op, left, top(0)) == errNone)
+                return fold(2, left);
+        }
+        emit({OpCode::binary, op, position});
+        grow(-1);
+        return errNone;
+    }
+    void negate(Slot&)
+    {
+        if (constants(1))
+            code_.back().constant = -code_.back().constant;
+        else
+            emit({OpCode::negate});
+    }
+    std::int16_t power(Slot&, Slot, std::int16_t position)
+    {
+        if (constants(2)) {
+            double base = top(1);
+            if (flowkit::power(base, top(0)) == errNone)
+                return fold(2, base);
+        }
+        emit({OpCode::power, BinaryOp::add, position});
+        grow(-1);
+        return errNone;
+    }
+    void pick(const FunctionEntry& f, Slot&, Slot)
+    {
+        if (constants(2)) {
+            const double kept = top(1);
+            const double y = top(0);
+            fold(2, f.replaces(kept, y) ? y : kept);
+            return;
+        }
+        Instruction in{OpCode::pick};
+        in.function = &f;
+        emit(in);
+        grow(-1);
+    }
+    std::int16_t call(const FunctionEntry& f, Slot&, Slot, std::int16_t position)
+    {
+        const bool two = f.form == ArgumentForm::two || f.form == ArgumentForm::optionalStep;
+        const int values = two ? 2 : 1;
+        if (constants(values)) {
+            double result = 0.0;
+            const double x = top(values - 1);
+            const double y = two ? top(0) : 0.0;
+            if (callFunction(f, x, y, angleFactor_, result) == errNone)
+                return fold(values, result);
+        }
+        Instruction in{two ? OpCode::callTwo : OpCode::call, BinaryOp::add, position};
+        in.function = &f;
+        emit(in);
+        grow(1 - values);
+        return errNone;
+    }
+
+    int deepest = 0;
+    int matrices_ = 0;
+    std::int32_t highest = 0;
+
+private:
+    void emit(const Instruction& in) { code_.push_back(in); }
+    void grow(int n)
+    {
+        depth_ += n;
+        deepest = std::max(deepest, depth_);
+    }
+    void push(double x)
+    {
+        Instruction in{OpCode::push};
+        in.constant = x;
+        emit(in);
+        grow(1);
+    }
+    void emitArgument(OpCode op, std::size_t i, std::int16_t position)
+    {
+        emit({op, BinaryOp::add, position, static_cast<std::uint32_t>(i)});
+        highest = std::max(highest, static_cast<std::int32_t>(i + 1));
+    }
+    // Whether the last n operations are constants (then they are the top n values).
+    bool constants(int n) const
+    {
+        if (code_.size() < static_cast<std::size_t>(n))
+            return false;
+        for (int k = 1; k <= n; ++k)
+            if (code_[code_.size() - static_cast<std::size_t>(k)].op != OpCode::push)
+                return false;
+        return true;
+    }
+    // The constant k places below the top.
+    double top(int k) const
+    {
+        return code_[code_.size() - 1 - static_cast<std::size_t>(k)].constant;
+    }
+    // Replaces the last n constants by the one value.
+    std::int16_t fold(int n, double value)
+    {
+        code_.resize(code_.size() - static_cast<std::size_t>(n) + 1);
+        code_.back().constant = value;
+        depth_ -= n - 1;
+        return errNone;
+    }
+
+    std::vector<Instruction>& code_;
+    Extended angleFactor_;
+    int depth_ = 0;
+    int matrixDepth_ = 0;
+};
+
+std::unique_ptr<FormulaProgram> FormulaProgram::compile(std::string_view text,
+                                                        std::int32_t argCount, Extended angleFactor)
+{
+    auto program = std::make_unique<FormulaProgram>();
+    ProgramCompiler compiler(*program, angleFactor);
+    Grammar<ProgramCompiler> grammar(text, argCount, compiler);
+    ProgramCompiler::Slot result;
+    grammar.run(result);
+    if (grammar.errorCode != errNone)
+        return nullptr;
+    program->highestArgument_ = compiler.highest;
+    program->stack_.resize(static_cast<std::size_t>(std::max(compiler.deepest, 1)));
+    program->matrices_.resize(static_cast<std::size_t>(std::max(compiler.matrices_, 1)));
+    return program;
+}
+
+std::int16_t FormulaProgram::run(ArgumentSource& source, ArgumentCache& cache, double lastResult,
+                                 Extended angleFactor, double& value, std::int16_t& position)
+{
+    double* sp = stack_.data(); // the next free place
+    const TMatrixValue** mp = matrices_.data();
+    for (const Instruction& in : code) {
+        std::int16_t e = errNone;
+        switch (in.op) {
+        case OpCode::push:
+            *sp++ = in.constant;
+            continue;
+        case OpCode::fail:
+            position = in.position;
+            return static_cast<std::int16_t>(in.index);
+        case OpCode::last:
+            if (!std::isfinite(lastResult)) {
+                e = errCalc;
+                break;
+            }
+            *sp++ = lastResult;
+            continue;
+        case OpCode::plain:
+            e = readPlain(source, cache, in.index, *sp);
+            ++sp;
+            break;
+        case OpCode::arrayItem: {
+            const TArrayValue* array = nullptr;
+            e = askArray(source, in.index, array);
+            if (e == errNone)
+                e = readArrayItem(*array, sp[-1], sp[-1]);
+            break;
+        }
+        case OpCode::askMatrix:
+            e = askMatrix(source, in.index, *mp);
+            ++mp;
+            break;
+        case OpCode::matrixItem: {
+            --sp;
+            --mp;
+            e = readMatrixItem(**mp, sp[-1], sp[0], sp[-1]);
+            break;
+        }
+        case OpCode::parameter:
+            e = readParameter(source, in.index, sp[-1], sp[-1]);
+            break;
+        case OpCode::negate:
+            sp[-1] = -sp[-1];
+            continue;
+        case OpCode::binary:
+            --sp;
+            e = combine(in.binary, sp[-1], sp[0]);
+            break;
+        case OpCode::power:
+            --sp;
+            e = flowkit::power(sp[-1], sp[0]);
+            break;
+        case OpCode::pick:
+            --sp;
+            if (in.function->replaces(sp[-1], sp[0]))
+                sp[-1] = sp[0];
+            continue;
+        case OpCode::call:
+            e = callFunction(*in.function, sp[-1], 0.0, angleFactor, sp[-1]);
+            break;
+        case OpCode::callTwo:
+            --sp;
+            e = callFunction(*in.function, sp[-1], sp[0], angleFactor, sp[-1]);
+            break;
+        }
+        if (e != errNone) {
+            position = in.position;
+            return e;
+        }
+    }
+    value = sp[-1];
+    return errNone;
+}
+
+} // namespace flowkit
