@@ -18,6 +18,13 @@ public:
             makeReal(d, values_[index]);
         return d;
     }
+    bool pullReal(std::size_t index, double& value) override
+    {
+        if (index >= values_.size())
+            return false;
+        value = values_[index];
+        return true;
+    }
     void ask(std::size_t, TData& d) override { d.kind = kindUnanswered; }
 
 private:

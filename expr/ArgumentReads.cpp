@@ -40,8 +40,15 @@ bool matrixIndex(double x, std::int32_t& index)
 
 std::int16_t readPlain(ArgumentSource& source, ArgumentCache& cache, std::size_t i, double& value)
 {
-    if (cache.pulled[i] != 0) {
-        value = cache.values[i];
+    if (cache.pulled(i)) {
+        value = cache.value(i);
+        return errNone;
+    }
+    double x = 0.0;
+    if (source.pullReal(i, x)) {
+        if (const std::int16_t code = accept(x, value); code != errNone)
+            return code;
+        cache.keep(i, value);
         return errNone;
     }
     const TData d = source.pull(i);
@@ -51,8 +58,7 @@ std::int16_t readPlain(ArgumentSource& source, ArgumentCache& cache, std::size_t
     }
     if (const std::int16_t code = accept(toReal(d), value); code != errNone)
         return code;
-    cache.values[i] = value;
-    cache.pulled[i] = 1;
+    cache.keep(i, value);
     return errNone;
 }
 

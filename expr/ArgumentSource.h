@@ -17,6 +17,16 @@ public:
     // its intValue.
     virtual TData pull(std::size_t index) = 0;
 
+    // A shortcut for a source whose argument is a real: true and the real in `value`,
+    // meaning exactly what a pull answering a kindReal record with that real means. False
+    // (the default) to be asked through pull.
+    virtual bool pullReal(std::size_t index, double& value)
+    {
+        (void)index;
+        (void)value;
+        return false;
+    }
+
     // The indexed and parameter forms ('%N[i]', '%N(x)'): the provider of argument
     // `index` + 1 answers in `d`, which is empty when a reference is asked for and holds the
     // parameter otherwise. Without a provider `d` becomes kindUnanswered. Called at every

@@ -17,8 +17,10 @@ namespace flowkit {
 class ProgramCompiler
 {
 public:
+    // Where the code of a value begins.
     struct Slot
     {
+        std::size_t start = 0;
     };
     using Value = Slot;
     using Reference = Slot;
@@ -31,8 +33,9 @@ public:
     {
     }
 
-    std::int16_t number(double x, Slot&, std::int16_t position)
+    std::int16_t number(double x, Slot& value, std::int16_t position)
     {
+        value.start = code_.size();
         if (!std::isfinite(x)) {
             // '1e99999': the program fails here. A placeholder keeps the stack's shape for
             // the operations written after it, which never run.
@@ -43,15 +46,21 @@ public:
         push(x);
         return errNone;
     }
-    void constant(double x, Slot&) { push(x); }
-    std::int16_t lastResult(Slot&, std::int16_t position)
+    void constant(double x, Slot& value)
     {
+        value.start = code_.size();
+        push(x);
+    }
+    std::int16_t lastResult(Slot& value, std::int16_t position)
+    {
+        value.start = code_.size();
         emit({OpCode::last, BinaryOp::add, position});
         grow(1);
         return errNone;
     }
-    std::int16_t plain(std::size_t i, Slot&, std::int16_t position)
+    std::int16_t plain(std::size_t i, Slot& value, std::int16_t position)
     {
+        value.start = code_.size();
         emitArgument(OpCode::plain, i, position);
         grow(1);
         return errNone;
@@ -59,8 +68,9 @@ public:
     // The array is asked for together with its item (nothing the program does lies
     // between the two, and a missing "]" is a syntax error, which the program never sees).
     std::int16_t askArray(std::size_t, Slot&, std::int16_t) { return errNone; }
-    std::int16_t arrayItem(std::size_t i, Slot&, Slot, Slot&, std::int16_t position)
+    std::int16_t arrayItem(std::size_t i, Slot&, Slot first, Slot& value, std::int16_t position)
     {
+        value.start = first.start;
         emitArgument(OpCode::arrayItem, i, position);
         return errNone;
     }
@@ -70,26 +80,40 @@ public:
         matrices_ = std::max(matrices_, ++matrixDepth_);
         return errNone;
     }
-    std::int16_t matrixItem(Slot, Slot, Slot&, std::int16_t position)
+    std::int16_t matrixItem(Slot, Slot first, Slot& value, std::int16_t position)
     {
+        value.start = first.start;
         emit({OpCode::matrixItem, BinaryOp::add, position});
         --matrixDepth_;
         grow(-1);
         return errNone;
     }
-    std::int16_t parameter(std::size_t i, Slot, Slot&, std::int16_t position)
+    std::int16_t parameter(std::size_t i, Slot x, Slot& value, std::int16_t position)
     {
+        value.start = x.start;
         emitArgument(OpCode::parameter, i, position);
         return errNone;
     }
-    std::int16_t binary(BinaryOp op, Slot&, Slot, std::int16_t position)
+    std::int16_t binary(BinaryOp op, Slot& left, Slot right, std::int16_t position)
     {
         if (constants(2)) {
-            double left = top(1);
-            if (combine(op, left, top(0)) == errNone)
-                return fold(2, left);
+            double l = top(1);
+            if (combine(op, l, top(0)) == errNone)
+                return fold(2, l);
         }
-        emit({OpCode::binary, op, position});
+        Instruction in{OpCode::binary, op, position};
+        if (lone(left, right.start)) {
+            // A constant left operand goes into the operation: nothing that runs between
+            // its push and the operation can see it.
+            in.op = OpCode::binaryConstantLeft;
+            in.constant = code_[left.start].constant;
+            code_.erase(code_.begin() + static_cast<std::ptrdiff_t>(left.start));
+        } else if (lone(right, code_.size())) {
+            in.op = OpCode::binaryConstantRight;
+            in.constant = code_.back().constant;
+            code_.pop_back();
+        }
+        emit(in);
         grow(-1);
         return errNone;
     }
@@ -100,14 +124,20 @@ public:
         else
             emit({OpCode::negate});
     }
-    std::int16_t power(Slot&, Slot, std::int16_t position)
+    std::int16_t power(Slot&, Slot exponent, std::int16_t position)
     {
         if (constants(2)) {
             double base = top(1);
             if (flowkit::power(base, top(0)) == errNone)
                 return fold(2, base);
         }
-        emit({OpCode::power, BinaryOp::add, position});
+        Instruction in{OpCode::power, BinaryOp::add, position};
+        if (lone(exponent, code_.size())) {
+            in.op = OpCode::powerConstant;
+            in.constant = code_.back().constant;
+            code_.pop_back();
+        }
+        emit(in);
         grow(-1);
         return errNone;
     }
@@ -164,6 +194,11 @@ private:
     {
         emit({op, BinaryOp::add, position, static_cast<std::uint32_t>(i)});
         highest = std::max(highest, static_cast<std::int32_t>(i + 1));
+    }
+    // Whether the code of a value, from its start up to `end`, is one constant.
+    bool lone(const Slot& value, std::size_t end) const
+    {
+        return end == value.start + 1 && code_[value.start].op == OpCode::push;
     }
     // Whether the last n operations are constants (then they are the top n values).
     bool constants(int n) const
@@ -263,9 +298,21 @@ std::int16_t FormulaProgram::run(ArgumentSource& source, ArgumentCache& cache, d
             --sp;
             e = combine(in.binary, sp[-1], sp[0]);
             break;
+        case OpCode::binaryConstantLeft: {
+            double left = in.constant;
+            e = combine(in.binary, left, sp[-1]);
+            sp[-1] = left;
+            break;
+        }
+        case OpCode::binaryConstantRight:
+            e = combine(in.binary, sp[-1], in.constant);
+            break;
         case OpCode::power:
             --sp;
             e = flowkit::power(sp[-1], sp[0]);
+            break;
+        case OpCode::powerConstant:
+            e = flowkit::power(sp[-1], in.constant);
             break;
         case OpCode::pick:
             --sp;

@@ -31,11 +31,14 @@ enum class OpCode : std::uint8_t
     matrixItem, // pops j and i, and the matrix
     parameter,  // '%N(x)': pops x
     negate,
-    binary,  // `binary` of the two values on top
-    power,   // base ^ exponent
-    pick,    // min, max: pops y, keeps the top or replaces it by y
-    call,    // `function` of x (one value) or of x and y (two values)
-    callTwo, // the same with two values
+    binary,              // `binary` of the two values on top
+    binaryConstantLeft,  // `binary` of the constant and the value on top
+    binaryConstantRight, // `binary` of the value on top and the constant
+    power,               // base ^ exponent
+    powerConstant,       // the value on top ^ the constant
+    pick,                // min, max: pops y, keeps the top or replaces it by y
+    call,                // `function` of x (one value) or of x and y (two values)
+    callTwo,             // the same with two values
 };
 
 struct Instruction

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
 
 namespace flowkit {
@@ -16,6 +18,21 @@ namespace op = fpu::active;
 // nearest to the decimal 2.718281828459045, which is not the one nearest to e.
 constexpr Extended logBaseL = 2.718281828459045L;
 static_assert(logBaseL != std::numbers::e_v<Extended>);
+
+// 2^n as an extended number, for -16382 <= n <= 16383: the biased exponent and the
+// explicit leading bit of the 64-bit significand.
+Extended powerOfTwo(int n)
+{
+    struct Bits
+    {
+        std::uint64_t significand;
+        std::uint16_t signAndExponent;
+    } bits{std::uint64_t{1} << 63, static_cast<std::uint16_t>(n + 16383)};
+    Extended r = 0.0L;
+    static_assert(sizeof(Bits) <= sizeof(Extended));
+    std::memcpy(&r, &bits, 10);
+    return r;
+}
 
 // A value that is no value: the routine's result becomes a calculation error.
 constexpr Extended noValue = std::numeric_limits<Extended>::quiet_NaN();
@@ -297,8 +314,19 @@ Extended exponential(Extended x)
     // e^x = 2^t with t = x log2 e, split as 2^(t - n) 2^n, n = t rounded toward minus
     // infinity: 0 <= t - n < 1 is exact, and the scaling by 2^n is exact.
     const Extended t = x * op::log2OfE();
-    const Extended n = std::floor(t);
-    return op::scale(op::powerOfTwoFraction(t - n), n);
+    // n is t rounded to the nearest integer, one less where that rounded up: the same
+    // integer as floor(t), sign of zero included, without switching the processor's
+    // rounding mode to downward and back. n - 1 is exact: below 2^63 in magnitude a whole
+    // number has bits to spare, and from there on t is whole already.
+    Extended n = roundHalfEven(t);
+    if (n > t)
+        n -= 1.0L;
+    const Extended f = op::powerOfTwoFraction(t - n); // in [1, 2]
+    // Where 2^n and the result are normal extended numbers, f times 2^n is exact, as the
+    // scaling instruction is, and faster; elsewhere the instruction takes the edge cases.
+    if (n > -16300.0L && n < 16300.0L)
+        return f * powerOfTwo(static_cast<int>(n));
+    return op::scale(f, n);
 }
 
 } // namespace flowkit

@@ -42,8 +42,70 @@ inline std::int16_t store(Extended x, double& value)
     return errNone;
 }
 
-// left := left op right.
-std::int16_t combine(BinaryOp op, double& left, double right);
+// left := left op right; left is left alone when the operation fails.
+inline std::int16_t combine(BinaryOp op, double& left, double right)
+{
+    const Extended l = left;
+    switch (op) {
+    case BinaryOp::less:
+        left = left < right ? 1.0 : 0.0;
+        return errNone;
+    case BinaryOp::greater:
+        left = left > right ? 1.0 : 0.0;
+        return errNone;
+    case BinaryOp::lessEqual:
+        left = left <= right ? 1.0 : 0.0;
+        return errNone;
+    case BinaryOp::greaterEqual:
+        left = left >= right ? 1.0 : 0.0;
+        return errNone;
+    case BinaryOp::equal:
+        left = left == right ? 1.0 : 0.0;
+        return errNone;
+    case BinaryOp::add:
+        return store(l + right, left);
+    case BinaryOp::subtract:
+        return store(l - right, left);
+    case BinaryOp::multiply:
+        return store(l * right, left);
+    case BinaryOp::divide:
+        if (right == 0.0)
+            return errCalc;
+        return store(l / right, left);
+    case BinaryOp::intDivide:
+    case BinaryOp::modulo: {
+        // Both operands rounded to 64-bit integers (ties to even), the right one first; a
+        // truncating division.
+        bool ok = false;
+        const std::int64_t r = roundToInt64(right, ok);
+        if (!ok || r == 0)
+            return errCalc;
+        const std::int64_t n = roundToInt64(left, ok);
+        if (!ok)
+            return errCalc;
+        // r = -1 is taken apart: the one quotient (-2^63 div -1) that leaves the range is
+        // negated as an extended real. The quotient is an integer, and the integer 0 is +0:
+        // n = 0 (0 div -1, 0.4 div -1) is kept out of that negation, which would give -0.
+        // (0.0L - n is no way round it: GCC folds it into -n.)
+        if (op == BinaryOp::intDivide)
+            left = r == -1 && n != 0 ? static_cast<double>(-static_cast<Extended>(n))
+                                     : static_cast<double>(n / r);
+        else
+            left = r == -1 ? 0.0 : static_cast<double>(n % r);
+        return errNone;
+    }
+    case BinaryOp::logicAnd:
+        left = (left != 0.0) && (right != 0.0) ? 1.0 : 0.0;
+        return errNone;
+    case BinaryOp::logicOr:
+        left = (left != 0.0) || (right != 0.0) ? 1.0 : 0.0;
+        return errNone;
+    case BinaryOp::logicXor:
+        left = (left != 0.0) != (right != 0.0) ? 1.0 : 0.0;
+        return errNone;
+    }
+    return errNone;
+}
 
 // base := base ^ exponent, including the test that a base <= 0 takes only whole
 // exponents.

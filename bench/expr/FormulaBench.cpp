@@ -1,9 +1,10 @@
-// Times TKMathEval::calculate (fired along a link, arguments pulled through linked data
-// inputs, the result deferred to a linked input: the scheme's whole road through the
-// component) on the scheme's formula and on longer ones, and muparser parsing and
-// evaluating the same formulas in the same run. Our engine reads the text again on every
-// evaluation, so the fair peer is muparser's SetExpr + Eval; muparser's Eval alone (its
-// bytecode, parsed once) is shown as well. The ratios of the medians are printed at the end.
+// Times the formula engine against muparser, the peer engine, in the same run:
+//  - kept: evaluating a formula kept as a program (read once), against muparser
+//    evaluating an already parsed formula (its bytecode);
+//  - one pass: the text read again and evaluated as it is read, against muparser parsing
+//    and evaluating the same text.
+// Arguments come from a list of reals, as the command-line tool gives them. The ratios of
+// the medians are printed at the end.
 #include "FormulaEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -58,7 +59,7 @@ std::vector<FormulaPair> formulas()
 constexpr double argument1 = 20;
 constexpr double argument2 = 1.75;
 
-// The arguments, as the scheme's input box answers them.
+// The arguments from a list of reals.
 class Arguments final : public ArgumentSource
 {
 public:
@@ -68,13 +69,18 @@ public:
         makeReal(d, index == 0 ? argument1 : argument2);
         return d;
     }
+    bool pullReal(std::size_t index, double& value) override
+    {
+        value = index == 0 ? argument1 : argument2;
+        return true;
+    }
     void ask(std::size_t, TData& d) override { d.kind = kindUnanswered; }
 };
 
-struct Component
+struct Engine
 {
-    explicit Component(const std::string& formula) { m.setUp({2, formula, 0.0, false}); }
-    double calculate() { return m.evaluate(arguments).value; }
+    explicit Engine(const std::string& formula) { m.setUp({2, formula, 0.0, false}); }
+    double evaluate(Reading reading) { return m.evaluate(arguments, reading).value; }
 
     FormulaEngine m;
     Arguments arguments;
@@ -92,11 +98,18 @@ struct Peer
     mu::Parser parser;
 };
 
-void calculateBench(benchmark::State& state, std::string formula)
+void keptBench(benchmark::State& state, std::string formula)
 {
-    Component c(formula);
+    Engine e(formula);
     for (auto _ : state)
-        benchmark::DoNotOptimize(c.calculate());
+        benchmark::DoNotOptimize(e.evaluate(Reading::kept));
+}
+
+void onePassBench(benchmark::State& state, std::string formula)
+{
+    Engine e(formula);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(e.evaluate(Reading::onePass));
 }
 
 void muparserParseBench(benchmark::State& state, std::string formula)
@@ -124,22 +137,25 @@ public:
     {
         for (const auto& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printRatios(const std::vector<FormulaPair>& pairs) const
     {
-        std::printf("\nmedian ns per call; ratio = calculate / muparser\n");
-        std::printf("%-14s %12s %16s %10s %14s %10s\n", "formula", "calculate", "muparser parse",
-                    "ratio", "muparser eval", "ratio");
+        std::printf("\nmedian CPU ns per evaluation\n");
+        std::printf("%-14s %10s %14s %8s   %10s %16s %8s\n", "formula", "kept", "muparser eval",
+                    "ratio", "one pass", "muparser parse", "ratio");
         for (const auto& p : pairs) {
-            const double ours = find(std::string("calculate/") + p.name);
-            const double parse = find(std::string("muparser_parse_eval/") + p.name);
+            const double kept = find(std::string("kept/") + p.name);
             const double eval = find(std::string("muparser_eval/") + p.name);
-            std::printf("%-14s %12.1f %16.1f %10.2f %14.1f %10.2f\n", p.name, ours, parse,
-                        ours / parse, eval, ours / eval);
+            const double onePass = find(std::string("one_pass/") + p.name);
+            const double parse = find(std::string("muparser_parse_eval/") + p.name);
+            std::printf("%-14s %10.1f %14.1f %8.2f   %10.1f %16.1f %8.3f\n", p.name, kept, eval,
+                        kept / eval, onePass, parse, onePass / parse);
         }
+        std::printf("kept/muparser eval should be at most 1; one pass/muparser parse at most "
+                    "0.05 (20 times faster)\n");
     }
 
 private:
@@ -156,33 +172,33 @@ private:
 int main(int argc, char** argv)
 {
     const auto pairs = formulas();
-    // Both engines must compute the same thing before their times mean anything.
+    // Both engines must compute the same thing before their times mean anything, and the
+    // formulas must be kept as programs.
     for (const auto& p : pairs) {
-        Component c(p.ours);
+        Engine e(p.ours);
         Peer peer;
         peer.parser.SetExpr(p.muparser);
-        const double ours = c.calculate();
+        const double kept = e.evaluate(Reading::kept);
+        const double onePass = e.evaluate(Reading::onePass);
         const double theirs = peer.parser.Eval();
-        std::printf("%-14s calculate %.17g  muparser %.17g%s\n", p.name, ours, theirs,
-                    c.m.errorCode() != errNone ||
-                            std::fabs(ours - theirs) > 1e-12 * std::fabs(theirs)
-                        ? "  MISMATCH"
-                        : "");
+        const bool mismatch = !e.m.keepsProgram() || e.m.errorCode() != errNone ||
+                              kept != onePass ||
+                              std::fabs(kept - theirs) > 1e-12 * std::fabs(theirs);
+        std::printf("%-14s ours %.17g  muparser %.17g%s\n", p.name, kept, theirs,
+                    mismatch ? "  MISMATCH" : "");
     }
 
     for (const auto& p : pairs) {
-        benchmark::RegisterBenchmark((std::string("calculate/") + p.name).c_str(), calculateBench,
-                                     p.ours)
-            ->Repetitions(5)
-            ->DisplayAggregatesOnly(true);
-        benchmark::RegisterBenchmark((std::string("muparser_parse_eval/") + p.name).c_str(),
-                                     muparserParseBench, p.muparser)
-            ->Repetitions(5)
-            ->DisplayAggregatesOnly(true);
-        benchmark::RegisterBenchmark((std::string("muparser_eval/") + p.name).c_str(),
-                                     muparserEvalBench, p.muparser)
-            ->Repetitions(5)
-            ->DisplayAggregatesOnly(true);
+        const auto add = [&](const char* kind, auto function, const std::string& formula) {
+            benchmark::RegisterBenchmark((std::string(kind) + "/" + p.name).c_str(), function,
+                                         formula)
+                ->Repetitions(5)
+                ->DisplayAggregatesOnly(true);
+        };
+        add("kept", keptBench, p.ours);
+        add("muparser_eval", muparserEvalBench, p.muparser);
+        add("one_pass", onePassBench, p.ours);
+        add("muparser_parse_eval", muparserParseBench, p.muparser);
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -47,7 +47,7 @@ public:
 
     TData pull(std::size_t index) override
     {
-        log += "p" + std::to_string(index) + " ";
+        note('p', index);
         TData d;
         const double x = index < values.size() ? values[index] : 0.0;
         switch (index < answers.size() ? answers[index] : Answer::empty) {
@@ -74,7 +74,7 @@ public:
     // others have no provider.
     void ask(std::size_t index, TData& d) override
     {
-        log += "a" + std::to_string(index) + " ";
+        note('a', index);
         if (index == 0) {
             makeArrayRef(d, array);
         } else if (index == 1) {
@@ -88,6 +88,15 @@ public:
         } else {
             d.kind = kindUnanswered;
         }
+    }
+
+    // Appends "<kind><argument number> " to the log. (Appended piece by piece: GCC 12 at
+    // -O3 warns about a literal + std::string here.)
+    void note(char kind, std::size_t index)
+    {
+        log += kind;
+        log += std::to_string(index + 1);
+        log += ' ';
     }
 
     std::vector<double> values;
@@ -179,7 +188,12 @@ private:
                                         "3.5",  "1e3", "1 e 2", "1e308",  "0.1",   "1e19"};
         if (chance(0.5))
             return special[pick(18)];
-        return std::to_string(pick(50)) + (chance(0.5) ? "." + std::to_string(pick(1000)) : "");
+        std::string n = std::to_string(pick(50));
+        if (chance(0.5)) {
+            n += '.';
+            n += std::to_string(pick(1000));
+        }
+        return n;
     }
 
     void damage(std::string& f)

@@ -25,7 +25,7 @@ public:
 
     flowkit::TData pull(std::size_t index) override
     {
-        log += "p" + std::to_string(index + 1) + " ";
+        note('p', index);
         flowkit::TData d;
         if (index < values.size())
             flowkit::makeReal(d, values[index]);
@@ -33,8 +33,17 @@ public:
     }
     void ask(std::size_t index, flowkit::TData& d) override
     {
-        log += "a" + std::to_string(index + 1) + " ";
+        note('a', index);
         d.kind = flowkit::kindUnanswered;
+    }
+
+    // Appends "<kind><argument number> " to the log. (Appended piece by piece: GCC 12 at
+    // -O3 warns about a literal + std::string here.)
+    void note(char kind, std::size_t index)
+    {
+        log += kind;
+        log += std::to_string(index + 1);
+        log += ' ';
     }
 
     std::span<const double> values;
