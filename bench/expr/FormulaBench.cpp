@@ -4,7 +4,7 @@
 //  - one pass: the text read again and evaluated as it is read, against muparser parsing
 //    and evaluating the same text.
 // Arguments come from a list of reals, as the command-line tool gives them. The ratios of
-// the medians are printed at the end.
+// the median CPU times (steadier than wall time on a shared machine) are printed at the end.
 #include "FormulaEngine.h"
 
 #include <benchmark/benchmark.h>
