@@ -161,19 +161,8 @@ TConversionScheme::TConversionScheme()
 
 TConversionScheme::~TConversionScheme()
 {
-    // Reverse order of creation, MainWindow last.
-    ResultEdit.reset();
-    ResultHub.reset();
-    ComputeHub.reset();
-    WarningText.reset();
-    PositiveCheck.reset();
-    MessageMemo.reset();
-    Formula.reset();
-    Readout.reset();
-    ResultLabel.reset();
-    PromptLabel.reset();
-    InputEdit.reset();
-    MainWindow.reset();
+    // The components go after this, with the fields: in reverse order of creation,
+    // MainWindow last.
     theScheme = nullptr;
 }
 

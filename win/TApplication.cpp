@@ -116,21 +116,30 @@ QIcon loadIcon(const std::string& name)
     return icon;
 }
 
-struct TApplication::Impl
+struct TApplication::Impl : MainFormObserver
 {
+    explicit Impl(TApplication* owner) : owner(owner) {}
+
+    void mainFormClosed() override { owner->terminate(); }
+    void mainFormDestroyed() override
+    {
+        // Without a message loop running, the application window goes with the main form;
+        // a later main form gets a new one.
+        if (!running)
+            windowExists = false;
+    }
+
+    TApplication* owner;
     std::unique_ptr<QApplication> app;
     MessageBoxHook previousHook;
-    TForm* mainForm = nullptr;
-    std::string title;
     bool hasIcon = false;
     bool windowExists = false;
-    bool visible = false;
     bool running = false;
     bool terminated = false;
     int windowGeneration = 0; // a quit message belongs to the window it was posted for
 };
 
-TApplication::TApplication(int& argc, char** argv) : d_(std::make_unique<Impl>())
+TApplication::TApplication(int& argc, char** argv) : d_(std::make_unique<Impl>(this))
 {
     StartupMessages::program = programName(argc, argv);
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages::handle);
@@ -144,11 +153,13 @@ TApplication::TApplication(int& argc, char** argv) : d_(std::make_unique<Impl>()
     // Only the main form's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     d_->previousHook = setMessageBoxHook(showQtMessageBox);
+    TForm::setMainFormObserver(d_.get());
     theApplication = this;
 }
 
 TApplication::~TApplication()
 {
+    TForm::setMainFormObserver(nullptr);
     setMessageBoxHook(std::move(d_->previousHook));
     theApplication = nullptr;
 }
@@ -167,24 +178,6 @@ void TApplication::createWindow()
     ++d_->windowGeneration;
 }
 
-bool TApplication::hasWindow() const
-{
-    return d_->windowExists;
-}
-
-void TApplication::setTitle(const std::string& caption)
-{
-    // Kept only: the desktop's task bar shows the main form's own caption, which is the
-    // same. (Qt's application display name would be appended to every other window's
-    // title, message boxes included.)
-    d_->title = caption;
-}
-
-std::string TApplication::title() const
-{
-    return d_->title;
-}
-
 void TApplication::setIcon(const std::string& name)
 {
     const QIcon icon = loadIcon(name);
@@ -199,36 +192,9 @@ bool TApplication::hasIcon() const
     return d_->hasIcon;
 }
 
-void TApplication::setVisible(bool on)
-{
-    d_->visible = on;
-}
-
-bool TApplication::visible() const
-{
-    return d_->visible;
-}
-
 TForm* TApplication::mainForm() const
 {
-    return d_->mainForm;
-}
-
-void TApplication::formCreated(TForm* form)
-{
-    if (!d_->mainForm)
-        d_->mainForm = form;
-}
-
-void TApplication::formDestroyed(TForm* form)
-{
-    if (d_->mainForm != form)
-        return;
-    d_->mainForm = nullptr;
-    // Without a message loop running, the application window goes with the main form; a
-    // later main form gets a new one.
-    if (!d_->running)
-        d_->windowExists = false;
+    return TForm::mainForm();
 }
 
 void TApplication::run()

@@ -1,10 +1,8 @@
 #include "TControl.h"
 
 #include "Cp1251.h"
-#include "LedRenderer.h"
-#include "TApplication.h"
+#include "PixelBuffer.h"
 #include "TControlImpl.h"
-#include "TForm.h"
 
 #include <QEvent>
 #include <QFont>
@@ -84,6 +82,18 @@ QFont toQFont(const TFontRec& rec)
     font.setUnderline(rec.style & fsUnderline);
     font.setStrikeOut(rec.style & fsStrikeOut);
     return font;
+}
+
+int toQtHorizontalAlignment(int alignment)
+{
+    switch (alignment) {
+    case alignRight:
+        return Qt::AlignRight;
+    case alignCenter:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
 }
 
 namespace {
@@ -218,19 +228,17 @@ void attachWidget(TControl& control, QWidget* widget, bool createdSunken, bool f
 
 TControl::TControl(TControl* parent) : d_(std::make_unique<Impl>())
 {
-    d_->self = this;
     d_->parent = parent;
     d_->form = parent ? parent->form() : nullptr;
+    d_->tabStops = parent ? parent->d_->childTabStops : nullptr;
+    d_->childTabStops = d_->tabStops;
     d_->serial = nextSerial++;
 }
 
 TControl::~TControl()
 {
-    onResize = nullptr;
-    onMouseEnter = nullptr;
-    onMouseLeave = nullptr;
-    if (d_->tabStop && d_->form && d_->form != this)
-        d_->form->removeTabStop(this);
+    if (d_->tabStop && d_->tabStops)
+        d_->tabStops->removeTabStop(this);
     if (d_->widget) // its event router lives as long as it does
         d_->events->forget();
     // The control owns its widget; deleting it also takes it out of its parent.
@@ -381,11 +389,11 @@ void TControl::setTabStop(bool on)
     d_->tabStop = on;
     if (d_->widget)
         d_->widget->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
-    if (d_->form && d_->form != this) {
+    if (d_->tabStops) {
         if (on)
-            d_->form->addTabStop(this);
+            d_->tabStops->addTabStop(this);
         else
-            d_->form->removeTabStop(this);
+            d_->tabStops->removeTabStop(this);
     }
 }
 
@@ -397,9 +405,9 @@ bool TControl::tabStop() const
 void TControl::setTabOrder(int order)
 {
     d_->tabOrder = order;
-    if (d_->tabStop && d_->form && d_->form != this) {
-        d_->form->removeTabStop(this);
-        d_->form->addTabStop(this);
+    if (d_->tabStop && d_->tabStops) {
+        d_->tabStops->removeTabStop(this);
+        d_->tabStops->addTabStop(this);
     }
 }
 
@@ -425,13 +433,15 @@ void TControl::invalidate()
         d_->widget->update();
 }
 
-PixelImage TControl::grab() const
+PixelBuffer TControl::grab() const
 {
-    PixelImage out;
+    PixelBuffer out;
     if (!d_->widget)
         return out;
     QImage image = d_->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    out.resize(image.width(), image.height());
+    out.width = image.width();
+    out.height = image.height();
+    out.pixels.resize(std::size_t(out.width) * std::size_t(out.height));
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         std::copy(line, line + image.width(),

@@ -17,9 +17,12 @@ class ControlEvents;
 
 struct TControl::Impl
 {
-    TControl* self = nullptr;
     TControl* parent = nullptr;
     TForm* form = nullptr;
+    // Where the control's tab stop goes: its form's navigation (a form: none), and where
+    // the tab stops of its children go (a form: its own navigation).
+    TabStopOwner* tabStops = nullptr;
+    TabStopOwner* childTabStops = nullptr;
     // Owned by the control; null once Qt has deleted it together with its parent.
     QWidget* widget = nullptr;
     ControlEvents* events = nullptr; // routes the widget's events; goes with the widget
@@ -52,6 +55,10 @@ void reportResize(TControl& control);
 
 // The named face where it is installed, else the desktop's sans serif; at the same size.
 QFont toQFont(const TFontRec& font);
+
+// The Qt flag (a Qt::AlignmentFlag) of the horizontal part of alignLeft, alignRight or
+// alignCenter; any other value counts as alignLeft.
+int toQtHorizontalAlignment(int alignment);
 
 QString toQt(const std::string& cp1251);
 std::string fromQt(const QString& text);

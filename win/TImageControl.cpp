@@ -1,6 +1,5 @@
 #include "TImageControl.h"
 
-#include "LedRenderer.h"
 #include "TControlImpl.h"
 
 #include <QFrame>
@@ -14,16 +13,16 @@ namespace {
 class ImageWidget : public QFrame
 {
 public:
-    const PixelImage* image = nullptr;
+    std::function<PixelView()> source;
 
 protected:
     // Copies the image; what it does not cover keeps the background colour.
     void paintEvent(QPaintEvent* event) override
     {
-        if (image && image->width > 0 && image->height > 0 &&
-            image->pixels.size() >= std::size_t(image->width) * std::size_t(image->height)) {
-            const QImage view(reinterpret_cast<const uchar*>(image->pixels.data()), image->width,
-                              image->height, image->width * 4, QImage::Format_RGB32);
+        const PixelView image = source ? source() : PixelView{};
+        if (image.pixels && image.width > 0 && image.height > 0) {
+            const QImage view(reinterpret_cast<const uchar*>(image.pixels), image.width,
+                              image.height, image.width * 4, QImage::Format_RGB32);
             QPainter painter(this);
             painter.setClipRect(contentsRect());
             painter.drawImage(contentsRect().topLeft(), view);
@@ -41,18 +40,12 @@ TImageControl::TImageControl(TControl* parent) : TControl(parent)
 
 TImageControl::~TImageControl() = default;
 
-void TImageControl::setImage(const PixelImage* image)
+void TImageControl::setImageSource(std::function<PixelView()> source)
 {
     if (auto* w = static_cast<ImageWidget*>(impl().widget)) {
-        w->image = image;
+        w->source = std::move(source);
         w->update();
     }
-}
-
-const PixelImage* TImageControl::image() const
-{
-    const auto* w = static_cast<const ImageWidget*>(impl().widget);
-    return w ? w->image : nullptr;
 }
 
 } // namespace flowkit

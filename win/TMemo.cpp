@@ -101,9 +101,7 @@ private:
 
 TMemo::TMemo(TControl* parent) : TCustomEdit(parent)
 {
-    attachWidget(*this, new Widget(this), true, true);
-    setTabStop(true);
-    setColor(clWindow);
+    attachBox(new Widget(this), true);
     setWordWrap(true);
 }
 
@@ -123,13 +121,9 @@ std::string TMemo::text() const
     return widget() ? fromBoxText(widget()->boxText()) : std::string();
 }
 
-void TMemo::setText(const std::string& text)
+void TMemo::setTextQuietly(const std::string& text)
 {
-    if (!widget())
-        return;
     widget()->setTextQuietly(toBoxText(text));
-    if (onChange)
-        onChange();
 }
 
 int TMemo::selStart() const
@@ -164,17 +158,6 @@ void TMemo::setSelection(int start, int length)
     w->setTextCursor(cursor);
 }
 
-void TMemo::setReadOnly(bool on)
-{
-    if (widget())
-        widget()->setReadOnly(on);
-}
-
-bool TMemo::readOnly() const
-{
-    return widget() && widget()->isReadOnly();
-}
-
 void TMemo::setMaxLength(int length)
 {
     if (widget())
@@ -187,23 +170,8 @@ void TMemo::setAlignment(int alignment)
     if (!w)
         return;
     QTextOption option = w->document()->defaultTextOption();
-    option.setAlignment(alignment == alignRight    ? Qt::AlignRight
-                        : alignment == alignCenter ? Qt::AlignHCenter
-                                                   : Qt::AlignLeft);
+    option.setAlignment(Qt::Alignment(toQtHorizontalAlignment(alignment)));
     w->document()->setDefaultTextOption(option);
-}
-
-void TMemo::setHideSelection(bool on)
-{
-    Widget* w = widget();
-    if (!w)
-        return;
-    QPalette p = w->palette();
-    const QPalette app;
-    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
-        p.setColor(QPalette::Inactive, role,
-                   on ? app.color(QPalette::Inactive, role) : p.color(QPalette::Active, role));
-    w->setPalette(p);
 }
 
 void TMemo::setWordWrap(bool on)

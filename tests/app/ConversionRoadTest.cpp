@@ -49,7 +49,7 @@ protected:
             setMessageBoxHook([this](const std::string& text, const std::string& caption) {
                 boxes.push_back(caption + ": " + text);
             });
-        vibroconv::startStep(*TApplication::instance(), *scheme.MainWindow);
+        vibroconv::startStep();
         QWidget* window = widgetOf(scheme.MainWindow->form());
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -104,7 +104,7 @@ protected:
     // The readout's pixels equal a fresh rendering of `text` in the scheme's colours.
     void expectReadoutShows(const std::string& text) const
     {
-        const PixelImage shown = scheme.Readout->window()->grab();
+        const PixelBuffer shown = scheme.Readout->window()->grab();
         PixelImage expected;
         expected.resize(shown.width, shown.height);
         renderLed(expected, text, 0, false,

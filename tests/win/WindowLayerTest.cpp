@@ -1,6 +1,5 @@
 // The window layer on the offscreen platform: real widgets, real key events, real painting.
 #include "Cp1251.h"
-#include "LedRenderer.h"
 #include "MessageBox.h"
 #include "TControlImpl.h"
 #include "TEdit.h"
@@ -247,12 +246,12 @@ TEST(Look, EdgesAndClientSizes)
 
     edit.setColor(clWindow);
     edit.setLook(lookSunken);
-    PixelImage sunken = edit.grab();
+    PixelBuffer sunken = edit.grab();
     EXPECT_EQ(sunken.pixel(0, 0) & 0xFFFFFF, 0xA0A0A0u); // outer shadow
     EXPECT_EQ(sunken.pixel(1, 1) & 0xFFFFFF, 0x696969u); // inner dark shadow
     EXPECT_EQ(sunken.pixel(99, 19) & 0xFFFFFF, 0xFFFFFFu);
     edit.setLook(lookFlat);
-    PixelImage flat = edit.grab();
+    PixelBuffer flat = edit.grab();
     EXPECT_EQ(flat.pixel(0, 0) & 0xFFFFFF, 0x646464u); // thin border
     EXPECT_EQ(flat.pixel(1, 1) & 0xFFFFFF, 0xFFFFFFu);
 }
@@ -339,19 +338,18 @@ TEST(ImageControl, PaintCopiesTheImage)
     TImageControl control(&form);
     control.setBounds(0, 0, 8, 4);
     control.setColor(rgbColor(0, 0, 255));
-    PixelImage image;
-    image.resize(6, 4);
+    PixelBuffer image{6, 4, std::vector<std::uint32_t>(24)};
     for (int i = 0; i < 24; ++i)
         image.pixels[i] = 0xFF000000u | (0x010203u * i);
-    control.setImage(&image);
-    const PixelImage shown = control.grab();
+    control.setImageSource([&] { return PixelView{6, 4, image.pixels.data()}; });
+    const PixelBuffer shown = control.grab();
     ASSERT_EQ(shown.width, 8);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 6; ++x)
             EXPECT_EQ(shown.pixel(x, y), image.pixel(x, y));
         EXPECT_EQ(shown.pixel(7, y), 0xFF0000FFu); // beyond the image: background
     }
-    control.setImage(nullptr);
+    control.setImageSource(nullptr);
     EXPECT_EQ(control.grab().pixel(0, 0), 0xFF0000FFu);
 }
 
