@@ -28,6 +28,37 @@ namespace {
 
 TApplication* theApplication = nullptr;
 
+// The name in the first message that says a platform plugin could not be found, as in
+// 'Could not find the Qt platform plugin "wayland" in ""'; empty when there is none.
+QString missingPlugin(const std::vector<std::pair<QtMsgType, QString>>& messages)
+{
+    const QString marker = QStringLiteral("Could not find the Qt platform plugin \"");
+    for (const auto& message : messages) {
+        const qsizetype at = message.second.indexOf(marker);
+        if (at < 0)
+            continue;
+        const qsizetype start = at + marker.size();
+        const qsizetype end = message.second.indexOf(QLatin1Char('"'), start);
+        if (end > start)
+            return message.second.mid(start, end - start);
+    }
+    return {};
+}
+
+// The plugins the fatal message lists after "Available platform plugins are: ", comma
+// separated; empty when it lists none.
+QString availablePlugins(const QString& fatal)
+{
+    const QString marker = QStringLiteral("Available platform plugins are: ");
+    const qsizetype at = fatal.indexOf(marker);
+    if (at < 0)
+        return {};
+    QString list = fatal.mid(at + marker.size()).section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (list.endsWith(QLatin1Char('.')))
+        list.chop(1);
+    return list;
+}
+
 // Messages the window system gives while it looks for a display. They are held back: when
 // no display can be opened, one line of our own replaces them and the process ends; when
 // one can, they are passed on.
@@ -45,18 +76,39 @@ struct StartupMessages
         const char* platform = std::getenv("QT_QPA_PLATFORM");
         const char* display = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if (platform && *platform)
-            std::fprintf(
-                stderr, "%s: cannot open a window: the window system \"%s\" could not be started\n",
-                program.c_str(), platform);
-        else if ((!display || !*display) && (!wayland || !*wayland))
+        const bool noDisplay = (!display || !*display) && (!wayland || !*wayland);
+        const QString missing = missingPlugin(held);
+        if (!missing.isEmpty()) {
+            // Debian ships the Wayland plugins apart from the others.
+            const QString package = missing.startsWith(QLatin1String("wayland"))
+                                        ? QStringLiteral("; on Debian it comes with the "
+                                                         "package qt6-wayland")
+                                        : QString();
+            const QString available = availablePlugins(text);
+            std::fprintf(stderr,
+                         "%s: cannot open a window: the Qt platform plugin \"%s\" is not "
+                         "installed%s%s%s\n",
+                         program.c_str(), missing.toLocal8Bit().constData(),
+                         package.toLocal8Bit().constData(),
+                         available.isEmpty() ? "" : "; installed are: ",
+                         available.toLocal8Bit().constData());
+        } else if (platform && *platform) {
+            std::fprintf(stderr,
+                         "%s: cannot open a window: the window system \"%s\" could not be "
+                         "started%s\n",
+                         program.c_str(), platform,
+                         noDisplay ? " (there is no display: DISPLAY and WAYLAND_DISPLAY are "
+                                     "not set)"
+                                   : "");
+        } else if (noDisplay) {
             std::fprintf(stderr,
                          "%s: cannot open a window: there is no display (DISPLAY and "
                          "WAYLAND_DISPLAY are not set)\n",
                          program.c_str());
-        else
+        } else {
             std::fprintf(stderr, "%s: cannot open a window: the display \"%s\" cannot be reached\n",
                          program.c_str(), display && *display ? display : wayland);
+        }
         std::_Exit(1);
     }
 };
@@ -93,10 +145,15 @@ QPalette fixedPalette()
     return p;
 }
 
-// A modal box without owner: the text, the caption, an OK button and no icon.
+// A modal box: the text, the caption, an OK button and no icon. It is owned by the main
+// form while there is one, so that the desktop keeps it above that window and shows one
+// taskbar button for both; before any form exists (the information switch) it has no
+// owner.
 void showQtMessageBox(const std::string& text, const std::string& caption)
 {
-    QMessageBox box(QMessageBox::NoIcon, toQt(caption), toQt(text), QMessageBox::Ok);
+    const TForm* owner = TForm::mainForm();
+    QMessageBox box(QMessageBox::NoIcon, toQt(caption), toQt(text), QMessageBox::Ok,
+                    owner ? implOf(*owner).widget : nullptr);
     box.setTextFormat(Qt::PlainText);
     if (QAbstractButton* ok = box.button(QMessageBox::Ok))
         ok->setIcon(QIcon()); // a plain button, whatever the desktop's theme adds

@@ -2,6 +2,7 @@
 
 #include "TControlImpl.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -54,6 +55,8 @@ public:
     {
         setTabChangesFocus(false);
         connect(this, &QPlainTextEdit::textChanged, this, [this] { userChanged(); });
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this,
+                [this](int, int maximum) { keepLastLineInReach(maximum); });
     }
 
     void forget() { owner_ = nullptr; }
@@ -72,7 +75,30 @@ public:
 
     void setMaxLength(int length) { maxLength_ = std::max(length, 0); }
 
+protected:
+    // Without a vertical scroll bar the view stays where it is while the user types; the
+    // caret keys still bring the caret into view.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int revision = document()->revision();
+        const int top = verticalScrollBar()->value();
+        QPlainTextEdit::keyPressEvent(event);
+        if (document()->revision() != revision &&
+            verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            verticalScrollBar()->setValue(top);
+    }
+
 private:
+    // The scroll range counts lines; Qt lets a box lower than one full line scroll one line
+    // beyond the last, where it shows nothing, and keeps it there. The view may start at
+    // the last line at most.
+    void keepLastLineInReach(int maximum)
+    {
+        const int last = std::max(document()->lineCount() - 1, 0);
+        if (maximum > last)
+            verticalScrollBar()->setMaximum(last);
+    }
+
     // A change the user made (Qt reports some non-changes too: only real ones go on).
     void userChanged()
     {

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <string>
@@ -100,6 +101,20 @@ protected:
     int inputCaret() const { return scheme.InputEdit->edit().caretPos(); }
     std::string resultText() const { return scheme.ResultEdit->edit().text(); }
     std::string memoText() const { return scheme.MessageMemo->memo().text(); }
+    QPlainTextEdit* memo() const
+    {
+        return qobject_cast<QPlainTextEdit*>(widgetOf(*scheme.MessageMemo->window()));
+    }
+    // The dark pixels inside the memo's edge: its text as the user sees it.
+    int memoInk() const
+    {
+        const PixelBuffer shown = scheme.MessageMemo->window()->grab();
+        int ink = 0;
+        for (int y = 2; y < shown.height - 2; ++y)
+            for (int x = 2; x < shown.width - 2; ++x)
+                ink += (shown.pixel(x, y) & 0xFFu) < 0x80u;
+        return ink;
+    }
 
     // The readout's pixels equal a fresh rendering of `text` in the scheme's colours.
     void expectReadoutShows(const std::string& text) const
@@ -217,6 +232,49 @@ TEST_F(Tool, WarningsAccumulateUntilTheNextComputedEntry)
     type("~20");
     EXPECT_EQ(memoText(), "");
     EXPECT_EQ(resultText(), "0.000000499999999502977");
+}
+
+// The memo's visible area is less than one line high: scrolling it to a later line and
+// adding lines afterwards must still show text.
+TEST_F(Tool, WarningMemoStaysReadableAfterTheUserScrolledIt)
+{
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } scrolls[] = {{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_End, Qt::ControlModifier}};
+    for (const auto& scroll : scrolls) {
+        type("~20~-55");
+        ASSERT_EQ(memoText(), warnings(2));
+        EXPECT_GT(memoInk(), 0);
+        QTest::mouseClick(memo()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(memo(), scroll.key, scroll.modifiers);
+        EXPECT_GT(memoInk(), 0) << "after scrolling with key " << scroll.key;
+        QTest::mouseClick(input(), Qt::LeftButton);
+        QTest::keyClick(input(), Qt::Key_End);
+        type("5");
+        EXPECT_EQ(memoText(), warnings(3));
+        EXPECT_GT(memoInk(), 0) << "a new warning after scrolling with key " << scroll.key;
+        type("~20"); // computed: the memo is emptied
+        EXPECT_EQ(memoText(), "");
+        type("~-5");
+        EXPECT_GT(memoInk(), 0) << "the next warning after scrolling with key " << scroll.key;
+    }
+}
+
+// Without scroll bars the memo keeps its view while the user types into it, even past its
+// last visible line.
+TEST_F(Tool, WarningMemoDoesNotScrollDownWhileTheUserTypes)
+{
+    type("-5");
+    ASSERT_EQ(memoText(), warnings(1));
+    QTest::mouseClick(memo()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(memo(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(memo(), QString(60, QLatin1Char('x'))); // wraps to new lines
+    QTest::keyClick(memo(), Qt::Key_Return);
+    QTest::keyClicks(memo(), QStringLiteral("abc"));
+    EXPECT_EQ(memoText(), warning + std::string(60, 'x') + "\r\nabc");
+    EXPECT_EQ(memo()->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(Tool, AnOverflowingResultIsTheFormulasCalculationError)

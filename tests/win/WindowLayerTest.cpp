@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 #include <string>
@@ -394,28 +395,60 @@ TEST(Navigation, TabStopsInCreationOrder)
     EXPECT_EQ(press(Qt::Key_Tab), "first"); // a disabled one is passed over
 }
 
-TEST(MessageBoxHook, RealBoxShowsTextAndCaptionWithOkOnly)
+// What the real box shows, and the window that owns it (the desktop keeps an owned box
+// above its owner and gives it no taskbar button of its own).
+struct ShownBox
 {
-    QString text, title;
+    QString text;
+    QString title;
     QMessageBox::Icon icon = QMessageBox::Warning;
     QMessageBox::StandardButtons buttons;
-    bool owned = true;
+    QWidget* parent = nullptr;
+    QWindow* transientParent = nullptr;
+};
+
+ShownBox showAndAnswer(const std::string& text, const std::string& caption)
+{
+    ShownBox shown;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        text = box->text();
-        title = box->windowTitle();
-        icon = box->icon();
-        buttons = box->standardButtons();
-        owned = box->parentWidget() != nullptr;
+        shown.text = box->text();
+        shown.title = box->windowTitle();
+        shown.icon = box->icon();
+        shown.buttons = box->standardButtons();
+        shown.parent = box->parentWidget();
+        shown.transientParent = box->windowHandle()->transientParent();
         box->accept();
     });
-    showMessageBox(cp("Сделано в Flowkit."), "Flowkit Info");
-    EXPECT_EQ(text, QStringLiteral("Сделано в Flowkit."));
-    EXPECT_EQ(title, QStringLiteral("Flowkit Info"));
-    EXPECT_EQ(icon, QMessageBox::NoIcon);
-    EXPECT_EQ(buttons, QMessageBox::Ok);
-    EXPECT_FALSE(owned);
+    showMessageBox(text, caption);
+    return shown;
+}
+
+TEST(MessageBoxHook, RealBoxShowsTextAndCaptionWithOkOnly)
+{
+    // Before any form exists (the information switch): no owner.
+    ASSERT_EQ(TForm::mainForm(), nullptr);
+    ShownBox shown = showAndAnswer(cp("Сделано в Flowkit."), "Flowkit Info");
+    EXPECT_EQ(shown.text, QStringLiteral("Сделано в Flowkit."));
+    EXPECT_EQ(shown.title, QStringLiteral("Flowkit Info"));
+    EXPECT_EQ(shown.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(shown.buttons, QMessageBox::Ok);
+    EXPECT_EQ(shown.parent, nullptr);
+    EXPECT_EQ(shown.transientParent, nullptr);
+
+    // With the main form on the screen (a formula's error): owned by it.
+    TForm form;
+    form.setBounds(100, 100, 200, 100);
+    form.show();
+    QWidget* window = implOf(form).widget;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    shown = showAndAnswer("Error 2", "String-Debug");
+    EXPECT_EQ(shown.text, QStringLiteral("Error 2"));
+    EXPECT_EQ(shown.title, QStringLiteral("String-Debug"));
+    EXPECT_EQ(shown.buttons, QMessageBox::Ok);
+    EXPECT_EQ(shown.parent, window);
+    EXPECT_EQ(shown.transientParent, window->windowHandle());
 }
 
 TEST(Control, OutlivingItsFormIsHarmless)
