@@ -33,6 +33,8 @@ public:
     int cursor = cursorNone;
     int tabOrder = 0; // 0: creation order
     std::string hint; // tooltip text; empty: none
+    // What assistive technology calls the window, usually its label's caption; empty: none.
+    std::string accessibleName;
 
     // Creates the window if there is none yet and applies the settings to it.
     void initialize();

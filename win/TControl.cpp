@@ -382,6 +382,17 @@ std::string TControl::hint() const
     return d_->widget ? fromQt(d_->widget->toolTip()) : std::string();
 }
 
+void TControl::setAccessibleName(const std::string& name)
+{
+    if (d_->widget)
+        d_->widget->setAccessibleName(toQt(name));
+}
+
+std::string TControl::accessibleName() const
+{
+    return d_->widget ? fromQt(d_->widget->accessibleName()) : std::string();
+}
+
 void TControl::setTabStop(bool on)
 {
     if (on == d_->tabStop)

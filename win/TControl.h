@@ -83,6 +83,9 @@ public:
     void setCursor(int cursor);
     void setHint(const std::string& text); // tooltip; empty: none
     std::string hint() const;
+    // What assistive technology (a screen reader) calls the control; empty: none.
+    void setAccessibleName(const std::string& name);
+    std::string accessibleName() const;
 
     // Keyboard focus. Tab stops are visited in ascending tab order, in creation order among
     // equal ones (see TForm::setKeyboardNavigation).

@@ -20,6 +20,10 @@ public:
     // paint or until the source is replaced. No source, or a view without pixels, shows
     // the background colour.
     void setImageSource(std::function<PixelView()> source);
+
+    // What the image shows, as text, for assistive technology: the accessible value of
+    // the control (its accessible role is a static text).
+    void setAccessibleValue(const std::string& text);
 };
 
 } // namespace flowkit

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -275,6 +276,37 @@ TEST_F(Tool, WarningMemoDoesNotScrollDownWhileTheUserTypes)
     QTest::keyClicks(memo(), QStringLiteral("abc"));
     EXPECT_EQ(memoText(), warning + std::string(60, 'x') + "\r\nabc");
     EXPECT_EQ(memo()->verticalScrollBar()->value(), 0);
+}
+
+// What a screen reader announces: the boxes by their labels, the readout by its label and
+// with the text it shows as its value.
+TEST_F(Tool, AssistiveTechnologyReadsNamesAndTheReadoutsText)
+{
+    const auto accessible = [this](const TKWin& component) {
+        return QAccessible::queryAccessibleInterface(widgetOf(*component.window()));
+    };
+    const struct
+    {
+        const TKWin* component;
+        QString name;
+    } named[] = {
+        {scheme.InputEdit.get(), QStringLiteral("Введите виброскорость в дБ")},
+        {scheme.ResultEdit.get(), QStringLiteral("Значение виброскорости в м/с")},
+        {scheme.Readout.get(), QStringLiteral("Значение виброскорости в м/с")},
+        {scheme.MessageMemo.get(), QStringLiteral("Предупреждения")},
+    };
+    for (const auto& n : named) {
+        QAccessibleInterface* a = accessible(*n.component);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), n.name);
+    }
+    QAccessibleInterface* readout = accessible(*scheme.Readout);
+    EXPECT_EQ(readout->role(), QAccessible::StaticText);
+    EXPECT_EQ(readout->text(QAccessible::Value), QString(19, QLatin1Char('-')));
+    type("20");
+    EXPECT_EQ(readout->text(QAccessible::Value), QStringLiteral("0.000000499999999502977"));
+    EXPECT_EQ(accessible(*scheme.ResultEdit)->text(QAccessible::Value),
+              QStringLiteral("0.000000499999999502977"));
 }
 
 TEST_F(Tool, AnOverflowingResultIsTheFormulasCalculationError)
