@@ -8,10 +8,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QToolTip>
@@ -168,8 +172,15 @@ QIcon loadIcon(const std::string& name)
     if (name.empty())
         return icon;
     const QDir group(QStringLiteral(":/icons/") + toQt(name));
-    for (const QString& file : group.entryList(QDir::Files, QDir::Name))
-        icon.addFile(group.filePath(file));
+    for (const QString& file : group.entryList(QDir::Files, QDir::Name)) {
+        // Read in the format its name gives, without guessing from the content: guessing
+        // loads every image format plugin there is (gif, ico, jpeg, ...) at start-up.
+        QImageReader reader(group.filePath(file), QFileInfo(file).suffix().toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        QImage image;
+        while (reader.read(&image))
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 

@@ -67,7 +67,10 @@ public:
     void setTextQuietly(const QString& text)
     {
         ++ownChanges_;
-        setPlainText(maxLength_ > 0 ? text.left(maxLength_) : text);
+        if (text.isEmpty() && document()->isEmpty())
+            document()->clearUndoRedoStacks(); // all a rebuild would change
+        else
+            setPlainText(maxLength_ > 0 ? text.left(maxLength_) : text);
         moveCursor(QTextCursor::Start);
         lastText_ = toPlainText();
         --ownChanges_;
