@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include "FormWidget.h"
+#include "IconGroup.h"
 #include "Navigation.h"
 #include "TControlImpl.h"
 
