@@ -203,6 +203,33 @@ TEST(MemoBox, SettingsOfTheWarningBox)
     EXPECT_EQ(memo.text(), "abcd");
 }
 
+// What both kinds of box share: read-only refuses typing, and the change report of
+// setText comes even for the same text.
+TEST(EditBoxes, ReadOnlyAndChangeReportsAlikeInBothKinds)
+{
+    TForm form;
+    TEdit edit(&form);
+    TMemo memo(&form);
+    for (TCustomEdit* box : {static_cast<TCustomEdit*>(&edit), static_cast<TCustomEdit*>(&memo)}) {
+        int reports = 0;
+        box->onChange = [&] { ++reports; };
+        box->setText("r");
+        box->setText("r");
+        EXPECT_EQ(reports, 2);
+        box->setReadOnly(true);
+        EXPECT_TRUE(box->readOnly());
+        QTest::keyClicks(widgetOf(*box), "typed");
+        EXPECT_EQ(box->text(), "r");
+        box->setReadOnly(false);
+        EXPECT_FALSE(box->readOnly());
+        box->setCaretPos(1);
+        QTest::keyClicks(widgetOf(*box), "s");
+        EXPECT_EQ(box->text(), "rs");
+        EXPECT_EQ(reports, 3);
+        box->onChange = nullptr;
+    }
+}
+
 TEST(StaticText, AutoSizeFollowsTheCaption)
 {
     TForm form;
