@@ -1,4 +1,5 @@
-// The program's command line, taken apart the way the program has always taken it apart.
+// The program's command line as one line of text, and its parameters taken out of that
+// line by the rules of commandLineParameter below.
 //
 // On this system a process gets its arguments already split, so the line is put together
 // again first: the arguments in order, separated by one blank; an argument that is empty,

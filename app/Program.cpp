@@ -14,9 +14,8 @@ namespace vibroconv {
 
 using namespace flowkit;
 
-void startStep(TApplication& app, TKMainForm& mainWindow)
+void startStep()
 {
-    app.setVisible(mainWindow.visible);
     setDispatch(true);
     runStartList();
 }
@@ -25,8 +24,6 @@ int runProgram(TApplication& app, const std::string& commandLine)
 {
     // The tooltip manager; its tooltips appear only with the first hint.
     TKHintManager hints(TFontRec{"Tahoma", 8, 0, 0, 1});
-    // (Several main windows of one program would tell each other of their moves; this
-    // program has one, so there is nothing to set up for that.)
 
     if (commandLineParameter(commandLine, 1) == "/ih") {
         showMessageBox(utf8ToCp1251("Сделано в Flowkit."), "Flowkit Info");
@@ -34,9 +31,8 @@ int runProgram(TApplication& app, const std::string& commandLine)
     }
 
     auto scheme = std::make_unique<TConversionScheme>();
-    startStep(app, *scheme->MainWindow);
+    startStep();
     app.run();
-    scheme.reset();
     return 0;
 }
 

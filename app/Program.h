@@ -6,7 +6,6 @@
 
 namespace flowkit {
 class TApplication;
-class TKMainForm;
 } // namespace flowkit
 
 namespace vibroconv {
@@ -16,8 +15,8 @@ namespace vibroconv {
 // window is closed and frees the scheme. The exit code: 0 on every path.
 int runProgram(flowkit::TApplication& app, const std::string& commandLine);
 
-// The start step: the application window takes the main window's visibility, event
-// dispatch is switched on and the start list is run (it shows the main window).
-void startStep(flowkit::TApplication& app, flowkit::TKMainForm& mainWindow);
+// The start step: event dispatch is switched on and the start list is run (its one action
+// shows the main window).
+void startStep();
 
 } // namespace vibroconv

@@ -11,6 +11,9 @@ namespace {
 
 TConversionScheme* theScheme = nullptr;
 
+// The memo has no label: assistive technology calls it by what it holds.
+const char* const warningsBoxName = "Предупреждения";
+
 const TFontRec msSansSerif8{"MS Sans Serif", 8, 0, rgbColor(0, 0, 0), 1};
 const TFontRec msSansSerif24{"MS Sans Serif", 24, 0, rgbColor(0, 0, 0), 1};
 
@@ -36,9 +39,11 @@ void setCommon(TKWin& c, int left, int top, int width, int height, TColor color,
 }
 
 // The settings both text boxes share; only the bounds and the number mode differ.
-void setUpEdit(TKEdit& e, int left, int top, int width, int height, bool numberMode)
+void setUpEdit(TKEdit& e, int left, int top, int width, int height, bool numberMode,
+               const char* accessibleName)
 {
     setCommon(e, left, top, width, height, clWindow, msSansSerif8, lookSunken);
+    e.accessibleName = utf8ToCp1251(accessibleName);
     e.text.clear();
     e.passwordChar = 0;
     e.readOnly = false;
@@ -79,7 +84,7 @@ TConversionScheme::TConversionScheme()
     MainWindow->initialize();
 
     InputEdit = std::make_unique<TKEdit>(MainWindow.get());
-    setUpEdit(*InputEdit, 20, 40, 50, 20, true);
+    setUpEdit(*InputEdit, 20, 40, 50, 20, true, promptCaption);
 
     PromptLabel = std::make_unique<TKLabel>(MainWindow.get());
     setUpLabel(*PromptLabel, 20, 15, 157, 17, promptCaption);
@@ -89,6 +94,7 @@ TConversionScheme::TConversionScheme()
 
     Readout = std::make_unique<TKLedNumber>(MainWindow.get());
     setCommon(*Readout, 20, 90, 285, 20, clBtnFace, msSansSerif24, lookFlat);
+    Readout->accessibleName = utf8ToCp1251(resultCaption); // the label above it
     Readout->initialText = std::string(19, '-');
     Readout->textAlignment = 0;
     Readout->backColor = rgbColor(0, 0, 0);
@@ -107,6 +113,7 @@ TConversionScheme::TConversionScheme()
 
     MessageMemo = std::make_unique<TKMemo>(MainWindow.get());
     setCommon(*MessageMemo, 15, 150, 290, 25, cl3DLight, msSansSerif8, lookSunken);
+    MessageMemo->accessibleName = utf8ToCp1251(warningsBoxName);
     MessageMemo->text.clear();
     MessageMemo->scrollBars = scrollNone;
     MessageMemo->readOnly = false;
@@ -126,7 +133,7 @@ TConversionScheme::TConversionScheme()
     ResultHub->setOutCount(2);
 
     ResultEdit = std::make_unique<TKEdit>(MainWindow.get());
-    setUpEdit(*ResultEdit, 20, 120, 280, 20, false);
+    setUpEdit(*ResultEdit, 20, 120, 280, 20, false, resultCaption);
 
     // The road.
     installLink(InputEdit->changed, &TKIf_else::compare, PositiveCheck.get(), 0);
@@ -157,19 +164,8 @@ TConversionScheme::TConversionScheme()
 
 TConversionScheme::~TConversionScheme()
 {
-    // Reverse order of creation, MainWindow last.
-    ResultEdit.reset();
-    ResultHub.reset();
-    ComputeHub.reset();
-    WarningText.reset();
-    PositiveCheck.reset();
-    MessageMemo.reset();
-    Formula.reset();
-    Readout.reset();
-    ResultLabel.reset();
-    PromptLabel.reset();
-    InputEdit.reset();
-    MainWindow.reset();
+    // The components go after this, with the fields: in reverse order of creation,
+    // MainWindow last.
     theScheme = nullptr;
 }
 

@@ -1,11 +1,40 @@
 // vibroconv: converts a vibration velocity level in dB to m/s.
 #include "CommandLine.h"
+#include "InformationOptions.h"
 #include "Program.h"
 #include "TApplication.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Prints the answer to --help or --version; 0, or 2 when it cannot be written.
+int printAnswer(const std::string& text)
+{
+    if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "vibroconv: write error: %s\n", std::strerror(errno));
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    // The window system first: it takes its own options (such as -display) out of the
+    // Answered before the window system starts: they need no display.
+    switch (vibroconv::informationOption(argc, argv)) {
+    case vibroconv::InformationOption::help:
+        return printAnswer(vibroconv::helpText());
+    case vibroconv::InformationOption::version:
+        return printAnswer(vibroconv::versionText());
+    case vibroconv::InformationOption::none:
+        break;
+    }
+    // The window system next: it takes its own options (such as -display) out of the
     // arguments, and ends the process with one line when there is no display.
     flowkit::TApplication app(argc, argv);
     return vibroconv::runProgram(app, vibroconv::rebuildCommandLine(argc, argv));

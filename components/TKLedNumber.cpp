@@ -9,13 +9,16 @@ TKLedNumber::TKLedNumber(TKWin* parent) : TKWin(parent) {}
 TKLedNumber::~TKLedNumber()
 {
     if (window())
-        control().setImage(nullptr);
+        control().setImageSource(nullptr);
 }
 
 std::unique_ptr<TControl> TKLedNumber::createWindow(TControl* parentWindow)
 {
     auto c = std::make_unique<TImageControl>(parentWindow);
-    c->setImage(&image_);
+    c->setImageSource([this] {
+        const bool whole = image_.pixels.size() >= std::size_t(image_.width) * image_.height;
+        return whole ? PixelView{image_.width, image_.height, image_.pixels.data()} : PixelView{};
+    });
     c->onResize = [this] { resizeImage(); };
     c->onMouseEnter = [this] { setHighlighted(true); };
     c->onMouseLeave = [this] { setHighlighted(false); };
@@ -57,6 +60,7 @@ void TKLedNumber::render()
                                  ? LedColors{hoverBackColor, hoverLitColor, hoverUnlitColor}
                                  : LedColors{backColor, litColor, unlitColor};
     renderLed(image_, shownText_, textAlignment, showUnlit, colors);
+    control().setAccessibleValue(shownText_);
     control().invalidate();
 }
 

@@ -41,7 +41,6 @@ void TKMainForm::applySettings()
     f.setCaption(caption);
     f.setIcon(icon);
     if (TApplication* app = TApplication::instance()) {
-        app->setTitle(caption);
         app->setIcon(icon);
         if (centered) {
             // By the outer size; the division truncates toward zero.
@@ -66,11 +65,9 @@ bool TKMainForm::closeQuery()
     TData incoming;
     if (toInteger(readInput(incoming, mayClose)) != 0)
         return false;
-    // A program with several main windows would close the others now; this layer has one.
     TData none;
     fireOutput(close, none);
     setDispatch(false);
-    // The position is not remembered: nothing is written.
     return true;
 }
 

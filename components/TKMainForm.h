@@ -20,18 +20,20 @@ public:
     ~TKMainForm() override;
 
     // Settings, besides the common ones; `width` and `height` are the outer size.
-    std::string caption;              // also the application window's taskbar caption
+    std::string caption;              // also the caption of the taskbar entry
     int borderStyle = borderSizeable; // borderNone ... borderDialog
     std::string icon;                 // icon group of the program's resources; "": none
     bool clientSizeGiven = false;     // on: width and height are the client area's size
     bool centered = true;             // placed in the middle of the primary screen
 
     // Outputs and data input.
-    TK_Event start;      // fired by the start action, with an empty value
-    TK_Event close;      // fired by the close handling, with an empty value
-    TK_Event activation; // not fired so far
-    TK_Event move;       // not fired so far
-    TK_Event mayClose;   // read as an integer on a close request: non-zero keeps it open
+    TK_Event start; // fired by the start action, with an empty value
+    TK_Event close; // fired by the close handling, with an empty value
+    // Activation and moves of the window are not reported by the window layer: these two
+    // outputs exist for links, but nothing fires them.
+    TK_Event activation;
+    TK_Event move;
+    TK_Event mayClose; // read as an integer on a close request: non-zero keeps it open
 
     TForm& form() const;
 

@@ -30,6 +30,7 @@ void TKWin::applySettings()
     w.setEnabled(enabled);
     w.setCursor(cursor);
     w.setTabOrder(tabOrder);
+    w.setAccessibleName(accessibleName);
     // A top-level window stays hidden here: its start action shows it.
     if (parent_)
         w.setVisible(visible);

@@ -23,7 +23,7 @@ public:
     int top = 0;
     int width = 0; // outer size
     int height = 0;
-    int align = 0; // docking in the parent: 0 = none, the only kind there is so far
+    int align = 0; // docking in the parent: 0 = none (no other kind is implemented)
     TColor color = clBtnFace;
     TFontRec font{"MS Sans Serif", 8, 0, 0, 1};
     bool parentFont = false; // on: the parent's font in place of `font`
@@ -33,6 +33,8 @@ public:
     int cursor = cursorNone;
     int tabOrder = 0; // 0: creation order
     std::string hint; // tooltip text; empty: none
+    // What assistive technology calls the window, usually its label's caption; empty: none.
+    std::string accessibleName;
 
     // Creates the window if there is none yet and applies the settings to it.
     void initialize();

@@ -10,7 +10,7 @@ namespace {
 
 struct Entry
 {
-    TObject* object;
+    TObject* object; // null: removed while the list runs
     StartAction action;
 };
 
@@ -19,6 +19,8 @@ std::vector<Entry>& startList()
     static std::vector<Entry> list;
     return list;
 }
+
+bool running = false;
 
 } // namespace
 
@@ -30,20 +32,29 @@ void addStartAction(TObject* object, StartAction action)
 void removeStartActions(TObject* object)
 {
     auto& list = startList();
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [object](const Entry& e) { return e.object == object; }),
-               list.end());
+    const auto of = [object](const Entry& e) { return e.object == object; };
+    if (running) {
+        // Blanked, not erased: the run goes on by index past this place.
+        for (Entry& e : list)
+            if (of(e))
+                e.object = nullptr;
+        return;
+    }
+    list.erase(std::remove_if(list.begin(), list.end(), of), list.end());
 }
 
 void runStartList()
 {
     auto& list = startList();
-    // By index: an action may add to the list, or remove itself, while it runs.
+    running = true;
+    // By index: an action may add to the list, or remove actions, while it runs.
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Entry e = list[i];
-        (e.object->*e.action)();
+        if (e.object)
+            (e.object->*e.action)();
     }
     list.clear();
+    running = false;
 }
 
 } // namespace flowkit

@@ -18,7 +18,8 @@ template <typename Component> void addStartAction(Component* object, void (Compo
     addStartAction(static_cast<TObject*>(object), static_cast<StartAction>(action));
 }
 
-// Forgets the actions of `object` (it is going away before the start).
+// Forgets the actions of `object` (it is going away before the start). Allowed while the
+// list runs, from an action: the removed actions that have not run yet do not run.
 void removeStartActions(TObject* object);
 
 // Runs the actions in the order they were added, then empties the list. Actions added

@@ -32,7 +32,7 @@
 //     row  9  .###########.        row 19  .###########.
 //
 // Point ("." and ","): the filled rectangle of columns x + w − 2t .. x + w and rows
-// H − 3d .. H − d, as the readout defines it (for H = 20 the 3 × 3 square of columns
+// H − 3d .. H − d (for H = 20 the 3 × 3 square of columns
 // 10 .. 12 and rows 17 .. 19; below H = 17, d is 0 and the rectangle is row H, outside the
 // image).
 // Colon (":"): two squares of 2d + 1 pixels a side, centred on column x + w div 2 and on
@@ -191,23 +191,6 @@ void drawSegments(Canvas& canvas, const LedLayout& g, std::int64_t x, std::uint1
 }
 
 } // namespace
-
-void PixelImage::resize(int w, int h)
-{
-    width = std::max(w, 0);
-    height = std::max(h, 0);
-    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), opaqueBlack);
-}
-
-std::uint32_t PixelImage::pixel(int x, int y) const
-{
-    if (x < 0 || y < 0 || x >= width || y >= height) {
-        return 0;
-    }
-    const std::size_t i =
-        static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
-    return i < pixels.size() ? pixels[i] : 0;
-}
 
 std::uint16_t ledPattern(unsigned char c)
 {

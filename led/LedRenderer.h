@@ -1,30 +1,16 @@
 // LedRenderer: the pixels of the seven-segment LED readout TKLedNumber, free of any window
-// system. It draws a text into a PixelImage; the window layer keeps that image as the
-// readout's off-screen image and copies it to the window when painting.
+// system. It draws a text into a PixelImage; the readout keeps that image as its off-screen
+// image, and each paint of its window copies it to the screen.
 #pragma once
 
+#include "PixelImage.h"
 #include "TColor.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace flowkit {
-
-// 32-bit pixels 0xFFRRGGBB, row by row, no padding: pixel (x, y) is pixels[y * width + x].
-struct PixelImage
-{
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-
-    // New size, negative sizes counting as 0; every pixel becomes opaque black 0xFF000000
-    // (the old content is not kept: it would not line up with the new width anyway).
-    void resize(int w, int h);
-    // 0 outside the image (no pixel inside has alpha 0, so 0 is never a real pixel).
-    std::uint32_t pixel(int x, int y) const;
-};
 
 struct LedColors
 {

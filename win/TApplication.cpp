@@ -1,13 +1,14 @@
 #include "TApplication.h"
 
+#include "IconGroup.h"
 #include "MessageBox.h"
+#include "StartupMessages.h"
 #include "TControlImpl.h"
 #include "TFontRec.h"
 #include "TForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QFont>
 #include <QIcon>
 #include <QMessageBox>
@@ -16,57 +17,13 @@
 #include <QStyleFactory>
 #include <QToolTip>
 
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <utility>
-#include <vector>
 
 namespace flowkit {
 
 namespace {
 
 TApplication* theApplication = nullptr;
-
-// Messages the window system gives while it looks for a display. They are held back: when
-// no display can be opened, one line of our own replaces them and the process ends; when
-// one can, they are passed on.
-struct StartupMessages
-{
-    static inline std::vector<std::pair<QtMsgType, QString>> held;
-    static inline std::string program;
-
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        if (type != QtFatalMsg) {
-            held.emplace_back(type, text);
-            return;
-        }
-        const char* platform = std::getenv("QT_QPA_PLATFORM");
-        const char* display = std::getenv("DISPLAY");
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if (platform && *platform)
-            std::fprintf(
-                stderr, "%s: cannot open a window: the window system \"%s\" could not be started\n",
-                program.c_str(), platform);
-        else if ((!display || !*display) && (!wayland || !*wayland))
-            std::fprintf(stderr,
-                         "%s: cannot open a window: there is no display (DISPLAY and "
-                         "WAYLAND_DISPLAY are not set)\n",
-                         program.c_str());
-        else
-            std::fprintf(stderr, "%s: cannot open a window: the display \"%s\" cannot be reached\n",
-                         program.c_str(), display && *display ? display : wayland);
-        std::_Exit(1);
-    }
-};
-
-std::string programName(int argc, char** argv)
-{
-    std::string name = argc > 0 && argv[0] ? argv[0] : "vibroconv";
-    const auto slash = name.find_last_of('/');
-    return slash == std::string::npos ? name : name.substr(slash + 1);
-}
 
 // Fixed colours so that the tool looks the same on every desktop.
 QPalette fixedPalette()
@@ -93,10 +50,15 @@ QPalette fixedPalette()
     return p;
 }
 
-// A modal box without owner: the text, the caption, an OK button and no icon.
+// A modal box: the text, the caption, an OK button and no icon. It is owned by the main
+// form while there is one, so that the desktop keeps it above that window and shows one
+// taskbar button for both; before any form exists (the information switch) it has no
+// owner.
 void showQtMessageBox(const std::string& text, const std::string& caption)
 {
-    QMessageBox box(QMessageBox::NoIcon, toQt(caption), toQt(text), QMessageBox::Ok);
+    const TForm* owner = TForm::mainForm();
+    QMessageBox box(QMessageBox::NoIcon, toQt(caption), toQt(text), QMessageBox::Ok,
+                    owner ? implOf(*owner).widget : nullptr);
     box.setTextFormat(Qt::PlainText);
     if (QAbstractButton* ok = box.button(QMessageBox::Ok))
         ok->setIcon(QIcon()); // a plain button, whatever the desktop's theme adds
@@ -105,50 +67,47 @@ void showQtMessageBox(const std::string& text, const std::string& caption)
 
 } // namespace
 
-QIcon loadIcon(const std::string& name)
+struct TApplication::Impl : MainFormObserver
 {
-    QIcon icon;
-    if (name.empty())
-        return icon;
-    const QDir group(QStringLiteral(":/icons/") + toQt(name));
-    for (const QString& file : group.entryList(QDir::Files, QDir::Name))
-        icon.addFile(group.filePath(file));
-    return icon;
-}
+    explicit Impl(TApplication* owner) : owner(owner) {}
 
-struct TApplication::Impl
-{
+    void mainFormClosed() override { owner->terminate(); }
+    void mainFormDestroyed() override
+    {
+        // Without a message loop running, the application window goes with the main form;
+        // a later main form gets a new one.
+        if (!running)
+            windowExists = false;
+    }
+
+    TApplication* owner;
     std::unique_ptr<QApplication> app;
     MessageBoxHook previousHook;
-    TForm* mainForm = nullptr;
-    std::string title;
     bool hasIcon = false;
     bool windowExists = false;
-    bool visible = false;
     bool running = false;
     bool terminated = false;
     int windowGeneration = 0; // a quit message belongs to the window it was posted for
 };
 
-TApplication::TApplication(int& argc, char** argv) : d_(std::make_unique<Impl>())
+TApplication::TApplication(int& argc, char** argv) : d_(std::make_unique<Impl>(this))
 {
-    StartupMessages::program = programName(argc, argv);
-    const QtMessageHandler previous = qInstallMessageHandler(StartupMessages::handle);
+    holdStartupMessages(argc > 0 ? argv[0] : nullptr);
     d_->app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
-    for (const auto& [type, text] : std::exchange(StartupMessages::held, {}))
-        qt_message_output(type, QMessageLogContext(), text);
+    releaseStartupMessages();
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(fixedPalette());
     // Only the main form's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     d_->previousHook = setMessageBoxHook(showQtMessageBox);
+    TForm::setMainFormObserver(d_.get());
     theApplication = this;
 }
 
 TApplication::~TApplication()
 {
+    TForm::setMainFormObserver(nullptr);
     setMessageBoxHook(std::move(d_->previousHook));
     theApplication = nullptr;
 }
@@ -167,24 +126,6 @@ void TApplication::createWindow()
     ++d_->windowGeneration;
 }
 
-bool TApplication::hasWindow() const
-{
-    return d_->windowExists;
-}
-
-void TApplication::setTitle(const std::string& caption)
-{
-    // Kept only: the desktop's task bar shows the main form's own caption, which is the
-    // same. (Qt's application display name would be appended to every other window's
-    // title, message boxes included.)
-    d_->title = caption;
-}
-
-std::string TApplication::title() const
-{
-    return d_->title;
-}
-
 void TApplication::setIcon(const std::string& name)
 {
     const QIcon icon = loadIcon(name);
@@ -199,36 +140,9 @@ bool TApplication::hasIcon() const
     return d_->hasIcon;
 }
 
-void TApplication::setVisible(bool on)
-{
-    d_->visible = on;
-}
-
-bool TApplication::visible() const
-{
-    return d_->visible;
-}
-
 TForm* TApplication::mainForm() const
 {
-    return d_->mainForm;
-}
-
-void TApplication::formCreated(TForm* form)
-{
-    if (!d_->mainForm)
-        d_->mainForm = form;
-}
-
-void TApplication::formDestroyed(TForm* form)
-{
-    if (d_->mainForm != form)
-        return;
-    d_->mainForm = nullptr;
-    // Without a message loop running, the application window goes with the main form; a
-    // later main form gets a new one.
-    if (!d_->running)
-        d_->windowExists = false;
+    return TForm::mainForm();
 }
 
 void TApplication::run()

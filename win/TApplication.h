@@ -26,19 +26,15 @@ public:
     // The one object, or null before it exists.
     static TApplication* instance();
 
-    // The application window. It exists from createWindow() until the message loop ends.
+    // The application window: the taskbar entry, which shows the main form's caption. It
+    // exists from createWindow() until the message loop ends.
     void createWindow();
-    bool hasWindow() const;
-    void setTitle(const std::string& caption); // the taskbar caption; Windows-1251
-    std::string title() const;
     // Loads the icon group `name` of the program's resources (all its sizes); an unknown
     // name leaves the icon as it was.
     void setIcon(const std::string& name);
     bool hasIcon() const;
-    void setVisible(bool on);
-    bool visible() const;
 
-    // The main form: the first form created. Closing it ends the message loop.
+    // The main form (TForm::mainForm). Closing it ends the message loop.
     TForm* mainForm() const;
 
     // Runs the message loop until terminate() is called: sets the running flag and makes
@@ -60,10 +56,6 @@ public:
     void setHintFont(const TFontRec& font);
 
 private:
-    friend class TForm;
-    void formCreated(TForm* form);
-    void formDestroyed(TForm* form);
-
     struct Impl;
     std::unique_ptr<Impl> d_;
 };

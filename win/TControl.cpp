@@ -1,10 +1,7 @@
 #include "TControl.h"
 
-#include "Cp1251.h"
-#include "LedRenderer.h"
-#include "TApplication.h"
+#include "PixelBuffer.h"
 #include "TControlImpl.h"
-#include "TForm.h"
 
 #include <QEvent>
 #include <QFont>
@@ -86,6 +83,18 @@ QFont toQFont(const TFontRec& rec)
     return font;
 }
 
+int toQtHorizontalAlignment(int alignment)
+{
+    switch (alignment) {
+    case alignRight:
+        return Qt::AlignRight;
+    case alignCenter:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
 namespace {
 
 void applyColors(TControl::Impl& d)
@@ -144,18 +153,6 @@ Qt::CursorShape toQtCursor(int cursor)
 
 } // namespace
 
-QString toQt(const std::string& cp1251)
-{
-    const std::u16string text = cp1251ToUtf16(cp1251);
-    return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
-}
-
-std::string fromQt(const QString& text)
-{
-    return utf16ToCp1251(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
-}
-
 TControl::Impl& implOf(const TControl& control)
 {
     return *control.d_;
@@ -203,8 +200,12 @@ void attachWidget(TControl& control, QWidget* widget, bool createdSunken, bool f
     d.widget = widget;
     d.createdSunken = createdSunken;
     d.frameBased = frameBased;
-    if (d.parent && implOf(*d.parent).widget)
+    if (d.parent && implOf(*d.parent).widget) {
         widget->setParent(implOf(*d.parent).widget); // a child, no longer a window of its own
+        // No size until it is given bounds (Qt starts every window at 640 × 480, which a
+        // control that renders for its size would render first).
+        widget->setGeometry(0, 0, 0, 0);
+    }
     // Deleted with its parent: forget it.
     QObject::connect(widget, &QObject::destroyed, [&d] { d.widget = nullptr; });
     d.events = new ControlEvents(widget, &control); // owned by the widget
@@ -218,19 +219,17 @@ void attachWidget(TControl& control, QWidget* widget, bool createdSunken, bool f
 
 TControl::TControl(TControl* parent) : d_(std::make_unique<Impl>())
 {
-    d_->self = this;
     d_->parent = parent;
     d_->form = parent ? parent->form() : nullptr;
+    d_->tabStops = parent ? parent->d_->childTabStops : nullptr;
+    d_->childTabStops = d_->tabStops;
     d_->serial = nextSerial++;
 }
 
 TControl::~TControl()
 {
-    onResize = nullptr;
-    onMouseEnter = nullptr;
-    onMouseLeave = nullptr;
-    if (d_->tabStop && d_->form && d_->form != this)
-        d_->form->removeTabStop(this);
+    if (d_->tabStop && d_->tabStops)
+        d_->tabStops->removeTabStop(this);
     if (d_->widget) // its event router lives as long as it does
         d_->events->forget();
     // The control owns its widget; deleting it also takes it out of its parent.
@@ -374,6 +373,17 @@ std::string TControl::hint() const
     return d_->widget ? fromQt(d_->widget->toolTip()) : std::string();
 }
 
+void TControl::setAccessibleName(const std::string& name)
+{
+    if (d_->widget)
+        d_->widget->setAccessibleName(toQt(name));
+}
+
+std::string TControl::accessibleName() const
+{
+    return d_->widget ? fromQt(d_->widget->accessibleName()) : std::string();
+}
+
 void TControl::setTabStop(bool on)
 {
     if (on == d_->tabStop)
@@ -381,11 +391,11 @@ void TControl::setTabStop(bool on)
     d_->tabStop = on;
     if (d_->widget)
         d_->widget->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
-    if (d_->form && d_->form != this) {
+    if (d_->tabStops) {
         if (on)
-            d_->form->addTabStop(this);
+            d_->tabStops->addTabStop(this);
         else
-            d_->form->removeTabStop(this);
+            d_->tabStops->removeTabStop(this);
     }
 }
 
@@ -397,9 +407,9 @@ bool TControl::tabStop() const
 void TControl::setTabOrder(int order)
 {
     d_->tabOrder = order;
-    if (d_->tabStop && d_->form && d_->form != this) {
-        d_->form->removeTabStop(this);
-        d_->form->addTabStop(this);
+    if (d_->tabStop && d_->tabStops) {
+        d_->tabStops->removeTabStop(this);
+        d_->tabStops->addTabStop(this);
     }
 }
 
@@ -425,54 +435,21 @@ void TControl::invalidate()
         d_->widget->update();
 }
 
-PixelImage TControl::grab() const
+PixelBuffer TControl::grab() const
 {
-    PixelImage out;
+    PixelBuffer out;
     if (!d_->widget)
         return out;
     QImage image = d_->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    out.resize(image.width(), image.height());
+    out.width = image.width();
+    out.height = image.height();
+    out.pixels.resize(std::size_t(out.width) * std::size_t(out.height));
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         std::copy(line, line + image.width(),
                   out.pixels.begin() + std::ptrdiff_t(y) * image.width());
     }
     return out;
-}
-
-} // namespace flowkit
-
-namespace flowkit {
-
-int fromQtPosition(const QString& text, int position, int breakWidth)
-{
-    position = std::clamp(position, 0, int(text.size()));
-    int out = 0;
-    for (int i = 0; i < position; ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i; // both units become one "?"
-            ++out;
-        } else {
-            out += text[i] == QLatin1Char('\n') ? breakWidth : 1;
-        }
-    }
-    return out;
-}
-
-int toQtPosition(const QString& text, int position, int breakWidth)
-{
-    int counted = 0;
-    int i = 0;
-    while (i < text.size() && counted < position) {
-        const bool pair =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const int width = text[i] == QLatin1Char('\n') ? breakWidth : 1;
-        if (counted + width > position)
-            break; // inside a line break: stay before it
-        counted += width;
-        i += pair ? 2 : 1;
-    }
-    return i;
 }
 
 } // namespace flowkit

@@ -3,6 +3,7 @@
 // reports. Texts are Windows-1251.
 #pragma once
 
+#include "PixelBuffer.h"
 #include "TColor.h"
 #include "TFontRec.h"
 
@@ -12,8 +13,20 @@
 
 namespace flowkit {
 
+class TControl;
 class TForm;
-struct PixelImage;
+
+// What a control tells the form it sits on about itself as a tab stop; the form's keyboard
+// navigation implements it.
+class TabStopOwner
+{
+public:
+    virtual void addTabStop(TControl* control) = 0;
+    virtual void removeTabStop(TControl* control) = 0;
+
+protected:
+    ~TabStopOwner() = default;
+};
 
 // The 3-D look of a control.
 constexpr int lookSunken = 0; // a sunken 3-D edge
@@ -70,6 +83,9 @@ public:
     void setCursor(int cursor);
     void setHint(const std::string& text); // tooltip; empty: none
     std::string hint() const;
+    // What assistive technology (a screen reader) calls the control; empty: none.
+    void setAccessibleName(const std::string& name);
+    std::string accessibleName() const;
 
     // Keyboard focus. Tab stops are visited in ascending tab order, in creation order among
     // equal ones (see TForm::setKeyboardNavigation).
@@ -83,7 +99,7 @@ public:
     // Asks for a repaint at the next paint.
     void invalidate();
     // Paints the control as it is now into an image of its size (a form: its client area).
-    PixelImage grab() const;
+    PixelBuffer grab() const;
 
     // Events. onResize follows every change of the client size, the program's own
     // included, before the call that made it returns.

@@ -2,12 +2,12 @@
 // files of the layer. Qt types are only named here; the files that use them include Qt.
 #pragma once
 
+#include "QtText.h"
 #include "TControl.h"
 
 #include <string>
 
 class QFont;
-class QIcon;
 class QString;
 class QWidget;
 
@@ -17,9 +17,12 @@ class ControlEvents;
 
 struct TControl::Impl
 {
-    TControl* self = nullptr;
     TControl* parent = nullptr;
     TForm* form = nullptr;
+    // Where the control's tab stop goes: its form's navigation (a form: none), and where
+    // the tab stops of its children go (a form: its own navigation).
+    TabStopOwner* tabStops = nullptr;
+    TabStopOwner* childTabStops = nullptr;
     // Owned by the control; null once Qt has deleted it together with its parent.
     QWidget* widget = nullptr;
     ControlEvents* events = nullptr; // routes the widget's events; goes with the widget
@@ -53,17 +56,8 @@ void reportResize(TControl& control);
 // The named face where it is installed, else the desktop's sans serif; at the same size.
 QFont toQFont(const TFontRec& font);
 
-QString toQt(const std::string& cp1251);
-std::string fromQt(const QString& text);
-
-// Positions in a text: a Qt position counts UTF-16 units with one for a line break; ours
-// counts Windows-1251 characters (one for a pair of surrogates) and `breakWidth` for a
-// line break ("\r\n" in a multi-line box). Both are clamped to the text.
-int fromQtPosition(const QString& text, int position, int breakWidth);
-int toQtPosition(const QString& text, int position, int breakWidth);
-
-// The icon group `name` of the program's resources: every image in ":/icons/<name>/".
-// A null icon when there is none.
-QIcon loadIcon(const std::string& name);
+// The Qt flag (a Qt::AlignmentFlag) of the horizontal part of alignLeft, alignRight or
+// alignCenter; any other value counts as alignLeft.
+int toQtHorizontalAlignment(int alignment);
 
 } // namespace flowkit

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+class QWidget;
+
 namespace flowkit {
 
 class TCustomEdit : public TControl
@@ -19,7 +21,7 @@ public:
     // Replaces the text (cut to the maximum length) and puts the caret at its start.
     // Reports the change through onChange, once, before returning, even when the text is
     // the same as before.
-    virtual void setText(const std::string& text) = 0;
+    void setText(const std::string& text);
 
     // The selection; with nothing selected, its start is the caret position.
     virtual int selStart() const = 0;
@@ -29,14 +31,14 @@ public:
     int caretPos() const { return selStart(); }
     void setCaretPos(int position) { setSelection(position, 0); }
 
-    virtual void setReadOnly(bool on) = 0;
-    virtual bool readOnly() const = 0;
+    void setReadOnly(bool on);
+    bool readOnly() const;
     // 0: the box's own maximum (32767 characters in a single-line box, none in a
     // multi-line one).
     virtual void setMaxLength(int length) = 0;
     virtual void setAlignment(int alignment) = 0;
     // Off: the selection stays visible while the box has no focus.
-    virtual void setHideSelection(bool on) = 0;
+    void setHideSelection(bool on);
 
     // Called once for every change of the text, the user's and the program's; nested
     // inside setText for the program's own changes. The handler may change the text again.
@@ -44,6 +46,11 @@ public:
 
 protected:
     explicit TCustomEdit(TControl* parent) : TControl(parent) {}
+    // Gives the box its widget, right after construction: created sunken, a tab stop, in
+    // the window colour.
+    void attachBox(QWidget* widget, bool frameBased);
+    // Replaces the text and puts the caret at its start, reporting nothing.
+    virtual void setTextQuietly(const std::string& text) = 0;
 };
 
 } // namespace flowkit

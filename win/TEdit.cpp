@@ -59,9 +59,7 @@ private:
 
 TEdit::TEdit(TControl* parent) : TCustomEdit(parent)
 {
-    attachWidget(*this, new Widget(this), true, false);
-    setTabStop(true);
-    setColor(clWindow);
+    attachBox(new Widget(this), false);
 }
 
 TEdit::~TEdit()
@@ -80,13 +78,9 @@ std::string TEdit::text() const
     return widget() ? fromQt(widget()->text()) : std::string();
 }
 
-void TEdit::setText(const std::string& text)
+void TEdit::setTextQuietly(const std::string& text)
 {
-    if (!widget())
-        return;
     widget()->setTextQuietly(toQt(text));
-    if (onChange)
-        onChange();
 }
 
 int TEdit::selStart() const
@@ -122,17 +116,6 @@ void TEdit::setSelection(int start, int length)
         w->setCursorPosition(from);
 }
 
-void TEdit::setReadOnly(bool on)
-{
-    if (widget())
-        widget()->setReadOnly(on);
-}
-
-bool TEdit::readOnly() const
-{
-    return widget() && widget()->isReadOnly();
-}
-
 void TEdit::setMaxLength(int length)
 {
     if (widget())
@@ -143,23 +126,7 @@ void TEdit::setAlignment(int alignment)
 {
     if (!widget())
         return;
-    const Qt::Alignment horizontal = alignment == alignRight    ? Qt::AlignRight
-                                     : alignment == alignCenter ? Qt::AlignHCenter
-                                                                : Qt::AlignLeft;
-    widget()->setAlignment(horizontal | Qt::AlignVCenter);
-}
-
-void TEdit::setHideSelection(bool on)
-{
-    Widget* w = widget();
-    if (!w)
-        return;
-    QPalette p = w->palette();
-    const QPalette app;
-    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
-        p.setColor(QPalette::Inactive, role,
-                   on ? app.color(QPalette::Inactive, role) : p.color(QPalette::Active, role));
-    w->setPalette(p);
+    widget()->setAlignment(Qt::Alignment(toQtHorizontalAlignment(alignment)) | Qt::AlignVCenter);
 }
 
 void TEdit::setPasswordChar(char c)

@@ -16,15 +16,11 @@ public:
     ~TEdit() override;
 
     std::string text() const override;
-    void setText(const std::string& text) override;
     int selStart() const override;
     int selLength() const override;
     void setSelection(int start, int length) override;
-    void setReadOnly(bool on) override;
-    bool readOnly() const override;
     void setMaxLength(int length) override;
     void setAlignment(int alignment) override;
-    void setHideSelection(bool on) override;
 
     // 0: the text is shown as it is; else every character is shown as this one.
     void setPasswordChar(char c);
@@ -32,6 +28,9 @@ public:
     // When set, called for the Enter key, which then goes no further; when not set, the
     // key has the default handling.
     std::function<void()> onReturnPressed;
+
+protected:
+    void setTextQuietly(const std::string& text) override;
 
 private:
     class Widget;

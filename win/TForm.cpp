@@ -1,133 +1,82 @@
 #include "TForm.h"
 
-#include "TApplication.h"
+#include "FormWidget.h"
+#include "IconGroup.h"
+#include "Navigation.h"
 #include "TControlImpl.h"
 
-#include <QCloseEvent>
 #include <QIcon>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QWidget>
 
 #include <algorithm>
-#include <vector>
 
 namespace flowkit {
 
 namespace {
 
-// The window of a form: asks its form before it closes.
-class FormWidget : public QWidget
-{
-public:
-    explicit FormWidget(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) {}
-    void forget() { form_ = nullptr; }
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        if (form_ && form_->onCloseQuery && !form_->onCloseQuery()) {
-            event->ignore();
-            return;
-        }
-        event->accept();
-        TApplication* app = TApplication::instance();
-        if (form_ && app && app->mainForm() == form_)
-            app->terminate();
-    }
-
-private:
-    TForm* form_;
-};
+TForm* theMainForm = nullptr;
+MainFormObserver* theObserver = nullptr;
 
 } // namespace
 
-// Moves the focus among the form's tab stops with Tab, Shift+Tab and, in single-line boxes,
-// the arrow and page keys.
-class Navigation : public QObject
-{
-public:
-    Navigation(TForm* form, QObject* parent) : QObject(parent), form_(form) {}
-    bool on = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!on || event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            return false;
-        const bool singleLine = qobject_cast<QLineEdit*>(watched) != nullptr;
-        int step = 0;
-        switch (key->key()) {
-        case Qt::Key_Tab:
-            step = key->modifiers() & Qt::ShiftModifier ? -1 : 1;
-            break;
-        case Qt::Key_Backtab:
-            step = -1;
-            break;
-        case Qt::Key_Up:
-        case Qt::Key_PageUp:
-            step = singleLine ? -1 : 0;
-            break;
-        case Qt::Key_Down:
-        case Qt::Key_PageDown:
-            step = singleLine ? 1 : 0;
-            break;
-        default:
-            break;
-        }
-        if (step == 0)
-            return false;
-        form_->focusNext(controlOf(watched), step > 0);
-        return true;
-    }
-
-private:
-    TControl* controlOf(QObject* widget) const;
-    TForm* form_;
-};
-
 struct TForm::FormData
 {
-    FormWidget* widget = nullptr; // owned through TControl
-    Navigation* navigation = nullptr;
-    std::vector<TControl*> tabStops; // in tab order
+    explicit FormData(QWidget* widget) : navigation(widget) {}
+    Navigation navigation;
     std::string caption;
     int borderStyle = borderSizeable;
     bool hasIcon = false;
 };
 
-TControl* Navigation::controlOf(QObject* widget) const
+TForm::TForm() : TControl(nullptr)
 {
-    for (TControl* c : form_->f_->tabStops)
-        if (implOf(*c).widget == widget)
-            return c;
-    return nullptr;
-}
-
-TForm::TForm() : TControl(nullptr), f_(std::make_unique<FormData>())
-{
+    QWidget* widget = createFormWidget();
+    f_ = std::make_unique<FormData>(widget);
     impl().form = this;
-    f_->widget = new FormWidget(this);
-    f_->navigation = new Navigation(this, f_->widget);
-    attachWidget(*this, f_->widget, false, false);
+    impl().childTabStops = &f_->navigation;
+    setCloseQuery(widget, [this] { return closeQuery(); });
+    attachWidget(*this, widget, false, false);
     setBorderStyle(borderSizeable);
-    if (TApplication* app = TApplication::instance())
-        app->formCreated(this);
+    if (!theMainForm)
+        theMainForm = this;
 }
 
 TForm::~TForm()
 {
     // Controls that outlive their form (their widgets went with its widget) no longer
     // have a form to leave.
-    for (TControl* c : f_->tabStops)
+    for (TControl* c : f_->navigation.tabStops()) {
         implOf(*c).form = nullptr;
+        implOf(*c).tabStops = nullptr;
+        implOf(*c).childTabStops = nullptr;
+    }
+    impl().childTabStops = nullptr;
     if (impl().widget)
-        f_->widget->forget();
-    if (TApplication* app = TApplication::instance())
-        app->formDestroyed(this);
+        setCloseQuery(impl().widget, nullptr);
+    if (theMainForm == this) {
+        theMainForm = nullptr;
+        if (theObserver)
+            theObserver->mainFormDestroyed();
+    }
+}
+
+TForm* TForm::mainForm()
+{
+    return theMainForm;
+}
+
+void TForm::setMainFormObserver(MainFormObserver* observer)
+{
+    theObserver = observer;
+}
+
+bool TForm::closeQuery()
+{
+    if (onCloseQuery && !onCloseQuery())
+        return false;
+    if (theMainForm == this && theObserver)
+        theObserver->mainFormClosed();
+    return true;
 }
 
 static bool hasTitleBar(int style)
@@ -259,47 +208,7 @@ void TForm::close()
 
 void TForm::setKeyboardNavigation(bool on)
 {
-    f_->navigation->on = on;
-}
-
-void TForm::addTabStop(TControl* control)
-{
-    auto& stops = f_->tabStops;
-    const auto before = [](const TControl* a, const TControl* b) {
-        const TControl::Impl& x = implOf(*a);
-        const TControl::Impl& y = implOf(*b);
-        return x.tabOrder != y.tabOrder ? x.tabOrder < y.tabOrder : x.serial < y.serial;
-    };
-    stops.insert(std::upper_bound(stops.begin(), stops.end(), control, before), control);
-    if (QWidget* w = implOf(*control).widget)
-        w->installEventFilter(f_->navigation);
-}
-
-void TForm::removeTabStop(TControl* control)
-{
-    auto& stops = f_->tabStops;
-    stops.erase(std::remove(stops.begin(), stops.end(), control), stops.end());
-    if (QWidget* w = implOf(*control).widget)
-        w->removeEventFilter(f_->navigation);
-}
-
-void TForm::focusNext(TControl* from, bool forward)
-{
-    const auto& stops = f_->tabStops;
-    const int n = int(stops.size());
-    if (n == 0)
-        return;
-    int i = int(std::find(stops.begin(), stops.end(), from) - stops.begin());
-    if (i == n)
-        i = forward ? n - 1 : 0;
-    for (int tried = 0; tried < n; ++tried) {
-        i = (i + (forward ? 1 : n - 1)) % n;
-        QWidget* w = implOf(*stops[i]).widget;
-        if (w && w->isVisibleTo(impl().widget) && w->isEnabled()) {
-            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    }
+    f_->navigation.setOn(on);
 }
 
 } // namespace flowkit

@@ -18,12 +18,29 @@ constexpr int borderDialog = 3;   // title bar, fixed, no minimise or maximise b
 constexpr int formFrameWidth = 3;
 constexpr int formTitleHeight = 19;
 
+// What the main form tells the program's window system (the application implements it).
+class MainFormObserver
+{
+public:
+    // The main form has accepted a request to close.
+    virtual void mainFormClosed() = 0;
+    virtual void mainFormDestroyed() = 0;
+
+protected:
+    ~MainFormObserver() = default;
+};
+
 class TForm : public TControl
 {
 public:
-    // Created hidden. The first form becomes the application's main form.
+    // Created hidden. The first form created while there is no main form becomes it.
     TForm();
     ~TForm() override;
+
+    // The main form, or null while there is none.
+    static TForm* mainForm();
+    // The one observer of the main form; null: none.
+    static void setMainFormObserver(MainFormObserver* observer);
 
     // Outer size; the client area is smaller by the frame and the title bar.
     void setBounds(int left, int top, int width, int height) override;
@@ -44,21 +61,15 @@ public:
     // Asks the form to close, as the user's close button does.
     void close();
 
-    // Tab and Shift+Tab move the focus among the tab stops and wrap around; in a
-    // single-line edit box Up and Page Up move to the previous, Down and Page Down to the
-    // next tab stop. Not with Ctrl or Alt held.
+    // Keyboard navigation among the form's tab stops (see Navigation.h); off at first.
     void setKeyboardNavigation(bool on);
 
     // Asked before the form closes; false keeps it open. When it closes and it is the main
-    // form, the message loop is ended.
+    // form, its observer hears of it (the application then ends the message loop).
     std::function<bool()> onCloseQuery;
 
 private:
-    friend class TControl;
-    friend class Navigation;
-    void addTabStop(TControl* control);
-    void removeTabStop(TControl* control);
-    void focusNext(TControl* from, bool forward);
+    bool closeQuery();
 
     struct FormData;
     std::unique_ptr<FormData> f_;

@@ -1,8 +1,9 @@
 #include "TImageControl.h"
 
-#include "LedRenderer.h"
 #include "TControlImpl.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
@@ -14,16 +15,17 @@ namespace {
 class ImageWidget : public QFrame
 {
 public:
-    const PixelImage* image = nullptr;
+    std::function<PixelView()> source;
+    QString accessibleValue;
 
 protected:
     // Copies the image; what it does not cover keeps the background colour.
     void paintEvent(QPaintEvent* event) override
     {
-        if (image && image->width > 0 && image->height > 0 &&
-            image->pixels.size() >= std::size_t(image->width) * std::size_t(image->height)) {
-            const QImage view(reinterpret_cast<const uchar*>(image->pixels.data()), image->width,
-                              image->height, image->width * 4, QImage::Format_RGB32);
+        const PixelView image = source ? source() : PixelView{};
+        if (image.pixels && image.width > 0 && image.height > 0) {
+            const QImage view(reinterpret_cast<const uchar*>(image.pixels), image.width,
+                              image.height, image.width * 4, QImage::Format_RGB32);
             QPainter painter(this);
             painter.setClipRect(contentsRect());
             painter.drawImage(contentsRect().topLeft(), view);
@@ -32,27 +34,62 @@ protected:
     }
 };
 
+// The image control as assistive technology sees it: a static text whose value is the text
+// the image shows.
+class ImageAccessible : public QAccessibleWidget
+{
+public:
+    explicit ImageAccessible(ImageWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::StaticText)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return static_cast<const ImageWidget*>(widget())->accessibleValue;
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* imageAccessible(const QString&, QObject* object)
+{
+    auto* widget = dynamic_cast<ImageWidget*>(object);
+    return widget ? new ImageAccessible(widget) : nullptr;
+}
+
 } // namespace
 
 TImageControl::TImageControl(TControl* parent) : TControl(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(imageAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     attachWidget(*this, new ImageWidget, false, true);
 }
 
 TImageControl::~TImageControl() = default;
 
-void TImageControl::setImage(const PixelImage* image)
+void TImageControl::setImageSource(std::function<PixelView()> source)
 {
     if (auto* w = static_cast<ImageWidget*>(impl().widget)) {
-        w->image = image;
+        w->source = std::move(source);
         w->update();
     }
 }
 
-const PixelImage* TImageControl::image() const
+void TImageControl::setAccessibleValue(const std::string& text)
 {
-    const auto* w = static_cast<const ImageWidget*>(impl().widget);
-    return w ? w->image : nullptr;
+    auto* w = static_cast<ImageWidget*>(impl().widget);
+    if (!w)
+        return;
+    const QString value = toQt(text);
+    if (value == w->accessibleValue)
+        return;
+    w->accessibleValue = value;
+    QAccessibleEvent changed(w, QAccessible::VisibleDataChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 } // namespace flowkit

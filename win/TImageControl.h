@@ -3,11 +3,12 @@
 // a tab stop.
 #pragma once
 
+#include "PixelBuffer.h"
 #include "TControl.h"
 
-namespace flowkit {
+#include <functional>
 
-struct PixelImage;
+namespace flowkit {
 
 class TImageControl : public TControl
 {
@@ -15,10 +16,14 @@ public:
     explicit TImageControl(TControl* parent);
     ~TImageControl() override;
 
-    // The image shown; not owned, it must outlive the control or be replaced first. Null
-    // shows the background colour.
-    void setImage(const PixelImage* image);
-    const PixelImage* image() const;
+    // Where each paint finds the image to show: the pixels must stay valid until the next
+    // paint or until the source is replaced. No source, or a view without pixels, shows
+    // the background colour.
+    void setImageSource(std::function<PixelView()> source);
+
+    // What the image shows, as text, for assistive technology: the accessible value of
+    // the control (its accessible role is a static text).
+    void setAccessibleValue(const std::string& text);
 };
 
 } // namespace flowkit

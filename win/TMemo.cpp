@@ -2,6 +2,7 @@
 
 #include "TControlImpl.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -54,6 +55,8 @@ public:
     {
         setTabChangesFocus(false);
         connect(this, &QPlainTextEdit::textChanged, this, [this] { userChanged(); });
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this,
+                [this](int, int maximum) { keepLastLineInReach(maximum); });
     }
 
     void forget() { owner_ = nullptr; }
@@ -64,7 +67,10 @@ public:
     void setTextQuietly(const QString& text)
     {
         ++ownChanges_;
-        setPlainText(maxLength_ > 0 ? text.left(maxLength_) : text);
+        if (text.isEmpty() && document()->isEmpty())
+            document()->clearUndoRedoStacks(); // all a rebuild would change
+        else
+            setPlainText(maxLength_ > 0 ? text.left(maxLength_) : text);
         moveCursor(QTextCursor::Start);
         lastText_ = toPlainText();
         --ownChanges_;
@@ -72,7 +78,30 @@ public:
 
     void setMaxLength(int length) { maxLength_ = std::max(length, 0); }
 
+protected:
+    // Without a vertical scroll bar the view stays where it is while the user types; the
+    // caret keys still bring the caret into view.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int revision = document()->revision();
+        const int top = verticalScrollBar()->value();
+        QPlainTextEdit::keyPressEvent(event);
+        if (document()->revision() != revision &&
+            verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            verticalScrollBar()->setValue(top);
+    }
+
 private:
+    // The scroll range counts lines; Qt lets a box lower than one full line scroll one line
+    // beyond the last, where it shows nothing, and keeps it there. The view may start at
+    // the last line at most.
+    void keepLastLineInReach(int maximum)
+    {
+        const int last = std::max(document()->lineCount() - 1, 0);
+        if (maximum > last)
+            verticalScrollBar()->setMaximum(last);
+    }
+
     // A change the user made (Qt reports some non-changes too: only real ones go on).
     void userChanged()
     {
@@ -101,9 +130,7 @@ private:
 
 TMemo::TMemo(TControl* parent) : TCustomEdit(parent)
 {
-    attachWidget(*this, new Widget(this), true, true);
-    setTabStop(true);
-    setColor(clWindow);
+    attachBox(new Widget(this), true);
     setWordWrap(true);
 }
 
@@ -123,13 +150,9 @@ std::string TMemo::text() const
     return widget() ? fromBoxText(widget()->boxText()) : std::string();
 }
 
-void TMemo::setText(const std::string& text)
+void TMemo::setTextQuietly(const std::string& text)
 {
-    if (!widget())
-        return;
     widget()->setTextQuietly(toBoxText(text));
-    if (onChange)
-        onChange();
 }
 
 int TMemo::selStart() const
@@ -164,17 +187,6 @@ void TMemo::setSelection(int start, int length)
     w->setTextCursor(cursor);
 }
 
-void TMemo::setReadOnly(bool on)
-{
-    if (widget())
-        widget()->setReadOnly(on);
-}
-
-bool TMemo::readOnly() const
-{
-    return widget() && widget()->isReadOnly();
-}
-
 void TMemo::setMaxLength(int length)
 {
     if (widget())
@@ -187,23 +199,8 @@ void TMemo::setAlignment(int alignment)
     if (!w)
         return;
     QTextOption option = w->document()->defaultTextOption();
-    option.setAlignment(alignment == alignRight    ? Qt::AlignRight
-                        : alignment == alignCenter ? Qt::AlignHCenter
-                                                   : Qt::AlignLeft);
+    option.setAlignment(Qt::Alignment(toQtHorizontalAlignment(alignment)));
     w->document()->setDefaultTextOption(option);
-}
-
-void TMemo::setHideSelection(bool on)
-{
-    Widget* w = widget();
-    if (!w)
-        return;
-    QPalette p = w->palette();
-    const QPalette app;
-    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
-        p.setColor(QPalette::Inactive, role,
-                   on ? app.color(QPalette::Inactive, role) : p.color(QPalette::Active, role));
-    w->setPalette(p);
 }
 
 void TMemo::setWordWrap(bool on)

@@ -21,19 +21,18 @@ public:
     ~TMemo() override;
 
     std::string text() const override;
-    void setText(const std::string& text) override;
     int selStart() const override;
     int selLength() const override;
     void setSelection(int start, int length) override;
-    void setReadOnly(bool on) override;
-    bool readOnly() const override;
     void setMaxLength(int length) override;
     void setAlignment(int alignment) override;
-    void setHideSelection(bool on) override;
 
     // On: long lines wrap at the right edge. Off: they run on.
     void setWordWrap(bool on);
     void setScrollBars(int bars);
+
+protected:
+    void setTextQuietly(const std::string& text) override;
 
 private:
     class Widget;

@@ -77,10 +77,7 @@ void TStaticText::setAlignment(int alignment)
     auto* label = static_cast<QLabel*>(impl().widget);
     if (!label)
         return;
-    const Qt::Alignment horizontal = alignment == alignRight    ? Qt::AlignRight
-                                     : alignment == alignCenter ? Qt::AlignHCenter
-                                                                : Qt::AlignLeft;
-    label->setAlignment(horizontal | Qt::AlignTop);
+    label->setAlignment(Qt::Alignment(toQtHorizontalAlignment(alignment)) | Qt::AlignTop);
 }
 
 void TStaticText::fitToText()

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "InformationOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -121,4 +122,33 @@ TEST(CommandLine, SwitchFromArguments)
     };
     for (const auto& c : cases)
         EXPECT_EQ(commandLineParameter(rebuild(c.args), 1) == "/ih", c.isSwitch) << rebuild(c.args);
+}
+
+TEST(InformationOptions, OnlyTheExactOptionsAnywhereAfterTheProgramName)
+{
+    using vibroconv::InformationOption;
+    const struct
+    {
+        std::vector<std::string> args;
+        InformationOption answer;
+    } cases[] = {
+        {{"vibroconv"}, InformationOption::none},
+        {{"vibroconv", "--help"}, InformationOption::help},
+        {{"vibroconv", "--version"}, InformationOption::version},
+        {{"vibroconv", "/ih", "--version"}, InformationOption::version},
+        {{"vibroconv", "--version", "--help"}, InformationOption::help},
+        {{"vibroconv", "/ih"}, InformationOption::none},
+        {{"vibroconv", "--HELP"}, InformationOption::none},
+        {{"vibroconv", "-help"}, InformationOption::none},
+        {{"vibroconv", "--help=x"}, InformationOption::none},
+        {{"vibroconv", "\"--help\""}, InformationOption::none},
+        {{"--help"}, InformationOption::none}, // the program's own name
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv;
+        for (const auto& a : c.args)
+            argv.push_back(a.c_str());
+        EXPECT_EQ(vibroconv::informationOption(int(argv.size()), argv.data()), c.answer)
+            << c.args.back();
+    }
 }

@@ -13,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <string>
@@ -49,7 +51,7 @@ protected:
             setMessageBoxHook([this](const std::string& text, const std::string& caption) {
                 boxes.push_back(caption + ": " + text);
             });
-        vibroconv::startStep(*TApplication::instance(), *scheme.MainWindow);
+        vibroconv::startStep();
         QWidget* window = widgetOf(scheme.MainWindow->form());
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -100,11 +102,25 @@ protected:
     int inputCaret() const { return scheme.InputEdit->edit().caretPos(); }
     std::string resultText() const { return scheme.ResultEdit->edit().text(); }
     std::string memoText() const { return scheme.MessageMemo->memo().text(); }
+    QPlainTextEdit* memo() const
+    {
+        return qobject_cast<QPlainTextEdit*>(widgetOf(*scheme.MessageMemo->window()));
+    }
+    // The dark pixels inside the memo's edge: its text as the user sees it.
+    int memoInk() const
+    {
+        const PixelBuffer shown = scheme.MessageMemo->window()->grab();
+        int ink = 0;
+        for (int y = 2; y < shown.height - 2; ++y)
+            for (int x = 2; x < shown.width - 2; ++x)
+                ink += (shown.pixel(x, y) & 0xFFu) < 0x80u;
+        return ink;
+    }
 
     // The readout's pixels equal a fresh rendering of `text` in the scheme's colours.
     void expectReadoutShows(const std::string& text) const
     {
-        const PixelImage shown = scheme.Readout->window()->grab();
+        const PixelBuffer shown = scheme.Readout->window()->grab();
         PixelImage expected;
         expected.resize(shown.width, shown.height);
         renderLed(expected, text, 0, false,
@@ -217,6 +233,80 @@ TEST_F(Tool, WarningsAccumulateUntilTheNextComputedEntry)
     type("~20");
     EXPECT_EQ(memoText(), "");
     EXPECT_EQ(resultText(), "0.000000499999999502977");
+}
+
+// The memo's visible area is less than one line high: scrolling it to a later line and
+// adding lines afterwards must still show text.
+TEST_F(Tool, WarningMemoStaysReadableAfterTheUserScrolledIt)
+{
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } scrolls[] = {{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_End, Qt::ControlModifier}};
+    for (const auto& scroll : scrolls) {
+        type("~20~-55");
+        ASSERT_EQ(memoText(), warnings(2));
+        EXPECT_GT(memoInk(), 0);
+        QTest::mouseClick(memo()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(memo(), scroll.key, scroll.modifiers);
+        EXPECT_GT(memoInk(), 0) << "after scrolling with key " << scroll.key;
+        QTest::mouseClick(input(), Qt::LeftButton);
+        QTest::keyClick(input(), Qt::Key_End);
+        type("5");
+        EXPECT_EQ(memoText(), warnings(3));
+        EXPECT_GT(memoInk(), 0) << "a new warning after scrolling with key " << scroll.key;
+        type("~20"); // computed: the memo is emptied
+        EXPECT_EQ(memoText(), "");
+        type("~-5");
+        EXPECT_GT(memoInk(), 0) << "the next warning after scrolling with key " << scroll.key;
+    }
+}
+
+// Without scroll bars the memo keeps its view while the user types into it, even past its
+// last visible line.
+TEST_F(Tool, WarningMemoDoesNotScrollDownWhileTheUserTypes)
+{
+    type("-5");
+    ASSERT_EQ(memoText(), warnings(1));
+    QTest::mouseClick(memo()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(memo(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(memo(), QString(60, QLatin1Char('x'))); // wraps to new lines
+    QTest::keyClick(memo(), Qt::Key_Return);
+    QTest::keyClicks(memo(), QStringLiteral("abc"));
+    EXPECT_EQ(memoText(), warning + std::string(60, 'x') + "\r\nabc");
+    EXPECT_EQ(memo()->verticalScrollBar()->value(), 0);
+}
+
+// What a screen reader announces: the boxes by their labels, the readout by its label and
+// with the text it shows as its value.
+TEST_F(Tool, AssistiveTechnologyReadsNamesAndTheReadoutsText)
+{
+    const auto accessible = [this](const TKWin& component) {
+        return QAccessible::queryAccessibleInterface(widgetOf(*component.window()));
+    };
+    const struct
+    {
+        const TKWin* component;
+        QString name;
+    } named[] = {
+        {scheme.InputEdit.get(), QStringLiteral("Введите виброскорость в дБ")},
+        {scheme.ResultEdit.get(), QStringLiteral("Значение виброскорости в м/с")},
+        {scheme.Readout.get(), QStringLiteral("Значение виброскорости в м/с")},
+        {scheme.MessageMemo.get(), QStringLiteral("Предупреждения")},
+    };
+    for (const auto& n : named) {
+        QAccessibleInterface* a = accessible(*n.component);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), n.name);
+    }
+    QAccessibleInterface* readout = accessible(*scheme.Readout);
+    EXPECT_EQ(readout->role(), QAccessible::StaticText);
+    EXPECT_EQ(readout->text(QAccessible::Value), QString(19, QLatin1Char('-')));
+    type("20");
+    EXPECT_EQ(readout->text(QAccessible::Value), QStringLiteral("0.000000499999999502977"));
+    EXPECT_EQ(accessible(*scheme.ResultEdit)->text(QAccessible::Value),
+              QStringLiteral("0.000000499999999502977"));
 }
 
 TEST_F(Tool, AnOverflowingResultIsTheFormulasCalculationError)

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     flowkit::TApplication app(qtArgc, argv);
     vibroconv::TConversionScheme scheme;
-    vibroconv::startStep(app, *scheme.MainWindow);
+    vibroconv::startStep();
     QWidget* window = flowkit::implOf(scheme.MainWindow->form()).widget;
     window->activateWindow();
     if (!QTest::qWaitForWindowExposed(window))

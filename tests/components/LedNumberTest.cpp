@@ -55,9 +55,9 @@ std::string readCells(const PixelImage& image, int x0, int count, std::uint32_t 
     return out;
 }
 
-std::set<std::uint32_t> coloursOf(const PixelImage& image)
+std::set<std::uint32_t> coloursOf(const std::vector<std::uint32_t>& pixels)
 {
-    return {image.pixels.begin(), image.pixels.end()};
+    return {pixels.begin(), pixels.end()};
 }
 
 void show(TKLedNumber& readout, const TData& value)
@@ -112,12 +112,12 @@ TEST(SchemeReadout, AtStartNineteenDashesFillItsWidth)
             EXPECT_EQ(image.pixel(15 * i + 14, y), black);
         }
     }
-    EXPECT_EQ(coloursOf(image), (std::set<std::uint32_t>{black, green}));
+    EXPECT_EQ(coloursOf(image.pixels), (std::set<std::uint32_t>{black, green}));
 
     // The window shows the image: a paint copies it, at the readout's place.
     QWidget* window = implOf(*scheme.Readout->window()).widget;
     EXPECT_EQ(window->geometry(), QRect(20, 90, 285, 20));
-    const PixelImage shown = scheme.Readout->window()->grab();
+    const PixelBuffer shown = scheme.Readout->window()->grab();
     EXPECT_EQ(shown.pixels, image.pixels);
 }
 
@@ -139,8 +139,8 @@ TEST(SchemeReadout, ResultsAsTheResultBoxShowsThem)
 
     show(readout, TData{}); // an empty value blanks it
     EXPECT_EQ(readout.shownText(), "");
-    EXPECT_EQ(coloursOf(readout.image()), (std::set<std::uint32_t>{black}));
-    EXPECT_EQ(coloursOf(readout.window()->grab()), (std::set<std::uint32_t>{black}));
+    EXPECT_EQ(coloursOf(readout.image().pixels), (std::set<std::uint32_t>{black}));
+    EXPECT_EQ(coloursOf(readout.window()->grab().pixels), (std::set<std::uint32_t>{black}));
 }
 
 TEST_F(Readout, AlignmentPlacesTheRow)

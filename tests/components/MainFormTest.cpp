@@ -91,7 +91,6 @@ TEST(MainWindow, BuiltHiddenWithItsSizeCaptionAndIcon)
 
     const QString caption = QStringLiteral("перевод виброскорости из  дБ в м/с");
     EXPECT_EQ(window->windowTitle(), caption);
-    EXPECT_EQ(app().title(), utf8ToCp1251("перевод виброскорости из  дБ в м/с"));
 
     EXPECT_TRUE(main.form().hasIcon());
     EXPECT_TRUE(app().hasIcon());
@@ -111,7 +110,7 @@ TEST(MainWindow, CentredByItsOuterSize)
     EXPECT_EQ(scheme.MainWindow->left, 346);
     EXPECT_EQ(scheme.MainWindow->top, 272);
 
-    vibroconv::startStep(app(), *scheme.MainWindow);
+    vibroconv::startStep();
     EXPECT_EQ(windowOf(scheme)->frameGeometry().topLeft(), QPoint(346, 272));
     scheme.MainWindow->form().close();
     app().processMessages();
@@ -137,9 +136,8 @@ TEST(MainWindow, StartShowsItAndCloseSwitchesDispatchOffBeforeTheWindowGoes)
     installLink(main.start, &Recorder::got, &recorder, 1);
     installLink(main.close, &Recorder::got, &recorder, 2);
 
-    vibroconv::startStep(app(), main);
+    vibroconv::startStep();
     EXPECT_TRUE(dispatchOn());
-    EXPECT_TRUE(app().visible());
     EXPECT_TRUE(windowOf(scheme)->isVisible());
     EXPECT_EQ(recorder.fired, (std::vector<int>{1}));
 
@@ -169,7 +167,7 @@ TEST(MainWindow, NonZeroMayCloseKeepsItOpen)
     recorder.keepOpen = 1;
     installLink(main.mayClose, &Recorder::answer, &recorder, 0);
     installLink(main.close, &Recorder::got, &recorder, 2);
-    vibroconv::startStep(app(), main);
+    vibroconv::startStep();
 
     main.form().close();
     EXPECT_TRUE(windowOf(scheme)->isVisible());

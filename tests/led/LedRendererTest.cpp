@@ -403,7 +403,7 @@ TEST(PixelImage, PixelOutsideTheImageIsZero)
 
 // ---- Patterns and geometry ----
 
-TEST(LedPattern, TableOfPart15)
+TEST(LedPattern, DigitsDashUnderscorePointAndColonLightTheirSegmentsOthersNothing)
 {
     EXPECT_EQ(ledPattern('8'), ledAllSegments);
     EXPECT_EQ(ledPattern('1'), ledUpperRight | ledLowerRight);

@@ -1,6 +1,5 @@
 // The window layer on the offscreen platform: real widgets, real key events, real painting.
 #include "Cp1251.h"
-#include "LedRenderer.h"
 #include "MessageBox.h"
 #include "TControlImpl.h"
 #include "TEdit.h"
@@ -19,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 #include <string>
@@ -203,6 +203,33 @@ TEST(MemoBox, SettingsOfTheWarningBox)
     EXPECT_EQ(memo.text(), "abcd");
 }
 
+// What both kinds of box share: read-only refuses typing, and the change report of
+// setText comes even for the same text.
+TEST(EditBoxes, ReadOnlyAndChangeReportsAlikeInBothKinds)
+{
+    TForm form;
+    TEdit edit(&form);
+    TMemo memo(&form);
+    for (TCustomEdit* box : {static_cast<TCustomEdit*>(&edit), static_cast<TCustomEdit*>(&memo)}) {
+        int reports = 0;
+        box->onChange = [&] { ++reports; };
+        box->setText("r");
+        box->setText("r");
+        EXPECT_EQ(reports, 2);
+        box->setReadOnly(true);
+        EXPECT_TRUE(box->readOnly());
+        QTest::keyClicks(widgetOf(*box), "typed");
+        EXPECT_EQ(box->text(), "r");
+        box->setReadOnly(false);
+        EXPECT_FALSE(box->readOnly());
+        box->setCaretPos(1);
+        QTest::keyClicks(widgetOf(*box), "s");
+        EXPECT_EQ(box->text(), "rs");
+        EXPECT_EQ(reports, 3);
+        box->onChange = nullptr;
+    }
+}
+
 TEST(StaticText, AutoSizeFollowsTheCaption)
 {
     TForm form;
@@ -247,12 +274,12 @@ TEST(Look, EdgesAndClientSizes)
 
     edit.setColor(clWindow);
     edit.setLook(lookSunken);
-    PixelImage sunken = edit.grab();
+    PixelBuffer sunken = edit.grab();
     EXPECT_EQ(sunken.pixel(0, 0) & 0xFFFFFF, 0xA0A0A0u); // outer shadow
     EXPECT_EQ(sunken.pixel(1, 1) & 0xFFFFFF, 0x696969u); // inner dark shadow
     EXPECT_EQ(sunken.pixel(99, 19) & 0xFFFFFF, 0xFFFFFFu);
     edit.setLook(lookFlat);
-    PixelImage flat = edit.grab();
+    PixelBuffer flat = edit.grab();
     EXPECT_EQ(flat.pixel(0, 0) & 0xFFFFFF, 0x646464u); // thin border
     EXPECT_EQ(flat.pixel(1, 1) & 0xFFFFFF, 0xFFFFFFu);
 }
@@ -339,19 +366,18 @@ TEST(ImageControl, PaintCopiesTheImage)
     TImageControl control(&form);
     control.setBounds(0, 0, 8, 4);
     control.setColor(rgbColor(0, 0, 255));
-    PixelImage image;
-    image.resize(6, 4);
+    PixelBuffer image{6, 4, std::vector<std::uint32_t>(24)};
     for (int i = 0; i < 24; ++i)
         image.pixels[i] = 0xFF000000u | (0x010203u * i);
-    control.setImage(&image);
-    const PixelImage shown = control.grab();
+    control.setImageSource([&] { return PixelView{6, 4, image.pixels.data()}; });
+    const PixelBuffer shown = control.grab();
     ASSERT_EQ(shown.width, 8);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 6; ++x)
             EXPECT_EQ(shown.pixel(x, y), image.pixel(x, y));
         EXPECT_EQ(shown.pixel(7, y), 0xFF0000FFu); // beyond the image: background
     }
-    control.setImage(nullptr);
+    control.setImageSource(nullptr);
     EXPECT_EQ(control.grab().pixel(0, 0), 0xFF0000FFu);
 }
 
@@ -396,28 +422,60 @@ TEST(Navigation, TabStopsInCreationOrder)
     EXPECT_EQ(press(Qt::Key_Tab), "first"); // a disabled one is passed over
 }
 
-TEST(MessageBoxHook, RealBoxShowsTextAndCaptionWithOkOnly)
+// What the real box shows, and the window that owns it (the desktop keeps an owned box
+// above its owner and gives it no taskbar button of its own).
+struct ShownBox
 {
-    QString text, title;
+    QString text;
+    QString title;
     QMessageBox::Icon icon = QMessageBox::Warning;
     QMessageBox::StandardButtons buttons;
-    bool owned = true;
+    QWidget* parent = nullptr;
+    QWindow* transientParent = nullptr;
+};
+
+ShownBox showAndAnswer(const std::string& text, const std::string& caption)
+{
+    ShownBox shown;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        text = box->text();
-        title = box->windowTitle();
-        icon = box->icon();
-        buttons = box->standardButtons();
-        owned = box->parentWidget() != nullptr;
+        shown.text = box->text();
+        shown.title = box->windowTitle();
+        shown.icon = box->icon();
+        shown.buttons = box->standardButtons();
+        shown.parent = box->parentWidget();
+        shown.transientParent = box->windowHandle()->transientParent();
         box->accept();
     });
-    showMessageBox(cp("Сделано в Flowkit."), "Flowkit Info");
-    EXPECT_EQ(text, QStringLiteral("Сделано в Flowkit."));
-    EXPECT_EQ(title, QStringLiteral("Flowkit Info"));
-    EXPECT_EQ(icon, QMessageBox::NoIcon);
-    EXPECT_EQ(buttons, QMessageBox::Ok);
-    EXPECT_FALSE(owned);
+    showMessageBox(text, caption);
+    return shown;
+}
+
+TEST(MessageBoxHook, RealBoxShowsTextAndCaptionWithOkOnly)
+{
+    // Before any form exists (the information switch): no owner.
+    ASSERT_EQ(TForm::mainForm(), nullptr);
+    ShownBox shown = showAndAnswer(cp("Сделано в Flowkit."), "Flowkit Info");
+    EXPECT_EQ(shown.text, QStringLiteral("Сделано в Flowkit."));
+    EXPECT_EQ(shown.title, QStringLiteral("Flowkit Info"));
+    EXPECT_EQ(shown.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(shown.buttons, QMessageBox::Ok);
+    EXPECT_EQ(shown.parent, nullptr);
+    EXPECT_EQ(shown.transientParent, nullptr);
+
+    // With the main form on the screen (a formula's error): owned by it.
+    TForm form;
+    form.setBounds(100, 100, 200, 100);
+    form.show();
+    QWidget* window = implOf(form).widget;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    shown = showAndAnswer("Error 2", "String-Debug");
+    EXPECT_EQ(shown.text, QStringLiteral("Error 2"));
+    EXPECT_EQ(shown.title, QStringLiteral("String-Debug"));
+    EXPECT_EQ(shown.buttons, QMessageBox::Ok);
+    EXPECT_EQ(shown.parent, window);
+    EXPECT_EQ(shown.transientParent, window->windowHandle());
 }
 
 TEST(Control, OutlivingItsFormIsHarmless)

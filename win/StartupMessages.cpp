@@ -1,0 +1,124 @@
+#include "StartupMessages.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace flowkit {
+
+namespace {
+
+// The name in the first message that says a platform plugin could not be found, as in
+// 'Could not find the Qt platform plugin "wayland" in ""'; empty when there is none.
+QString missingPlugin(const std::vector<std::pair<QtMsgType, QString>>& messages)
+{
+    const QString marker = QStringLiteral("Could not find the Qt platform plugin \"");
+    for (const auto& message : messages) {
+        const qsizetype at = message.second.indexOf(marker);
+        if (at < 0)
+            continue;
+        const qsizetype start = at + marker.size();
+        const qsizetype end = message.second.indexOf(QLatin1Char('"'), start);
+        if (end > start)
+            return message.second.mid(start, end - start);
+    }
+    return {};
+}
+
+// The plugins the fatal message lists after "Available platform plugins are: ", comma
+// separated; empty when it lists none.
+QString availablePlugins(const QString& fatal)
+{
+    const QString marker = QStringLiteral("Available platform plugins are: ");
+    const qsizetype at = fatal.indexOf(marker);
+    if (at < 0)
+        return {};
+    QString list = fatal.mid(at + marker.size()).section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (list.endsWith(QLatin1Char('.')))
+        list.chop(1);
+    return list;
+}
+
+// Messages the window system gives while it looks for a display. They are held back: when
+// no display can be opened, one line of our own replaces them and the process ends; when
+// one can, they are passed on.
+struct StartupMessages
+{
+    static inline std::vector<std::pair<QtMsgType, QString>> held;
+    static inline std::string program;
+    static inline QtMessageHandler previous = nullptr;
+
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type != QtFatalMsg) {
+            held.emplace_back(type, text);
+            return;
+        }
+        const char* platform = std::getenv("QT_QPA_PLATFORM");
+        const char* display = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        const bool noDisplay = (!display || !*display) && (!wayland || !*wayland);
+        const QString missing = missingPlugin(held);
+        if (!missing.isEmpty()) {
+            // Debian ships the Wayland plugins apart from the others.
+            const QString package = missing.startsWith(QLatin1String("wayland"))
+                                        ? QStringLiteral("; on Debian it comes with the "
+                                                         "package qt6-wayland")
+                                        : QString();
+            const QString available = availablePlugins(text);
+            std::fprintf(stderr,
+                         "%s: cannot open a window: the Qt platform plugin \"%s\" is not "
+                         "installed%s%s%s\n",
+                         program.c_str(), missing.toLocal8Bit().constData(),
+                         package.toLocal8Bit().constData(),
+                         available.isEmpty() ? "" : "; installed are: ",
+                         available.toLocal8Bit().constData());
+        } else if (platform && *platform) {
+            std::fprintf(stderr,
+                         "%s: cannot open a window: the window system \"%s\" could not be "
+                         "started%s\n",
+                         program.c_str(), platform,
+                         noDisplay ? " (there is no display: DISPLAY and WAYLAND_DISPLAY are "
+                                     "not set)"
+                                   : "");
+        } else if (noDisplay) {
+            std::fprintf(stderr,
+                         "%s: cannot open a window: there is no display (DISPLAY and "
+                         "WAYLAND_DISPLAY are not set)\n",
+                         program.c_str());
+        } else {
+            std::fprintf(stderr, "%s: cannot open a window: the display \"%s\" cannot be reached\n",
+                         program.c_str(), display && *display ? display : wayland);
+        }
+        std::_Exit(1);
+    }
+};
+
+std::string programName(const char* path)
+{
+    std::string name = path ? path : "vibroconv";
+    const auto slash = name.find_last_of('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+} // namespace
+
+void holdStartupMessages(const char* programPath)
+{
+    StartupMessages::program = programName(programPath);
+    StartupMessages::previous = qInstallMessageHandler(StartupMessages::handle);
+}
+
+void releaseStartupMessages()
+{
+    qInstallMessageHandler(std::exchange(StartupMessages::previous, nullptr));
+    for (const auto& [type, text] : std::exchange(StartupMessages::held, {}))
+        qt_message_output(type, QMessageLogContext(), text);
+}
+
+} // namespace flowkit
