@@ -158,6 +158,13 @@ std::string cp1251ToUtf8(std::string_view text)
 std::string utf8ToCp1251(std::string_view text)
 {
     std::string out;
+    utf8ToCp1251(text, out);
+    return out;
+}
+
+void utf8ToCp1251(std::string_view text, std::string& out)
+{
+    out.clear();
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         char32_t code = 0;
@@ -170,7 +177,6 @@ std::string utf8ToCp1251(std::string_view text)
             i += length;
         }
     }
-    return out;
 }
 
 } // namespace flowkit

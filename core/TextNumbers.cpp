@@ -2,6 +2,7 @@
 
 #include "Extended.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -166,14 +167,19 @@ std::int32_t textToInteger(std::string_view s)
     return static_cast<std::int32_t>(result);
 }
 
-std::string realToText(double value)
+char* realToText(double value, char* out)
 {
+    const auto put = [&out](std::string_view text) {
+        for (char c : text)
+            *out++ = c;
+        return out;
+    };
     if (std::isnan(value))
-        return "nan";
+        return put("nan");
     if (std::isinf(value))
-        return value < 0 ? "-inf" : "inf";
+        return put(value < 0 ? "-inf" : "inf");
     if (value == 0.0)
-        return "0";
+        return put("0");
     Extended x = value;
     const bool negative = x < 0;
     if (negative)
@@ -200,41 +206,41 @@ std::string realToText(double value)
         q = roundHalfEven(x);
     }
 
-    // Write the text into a buffer: sign, "0." and leading zeros, the 15 digits with the
-    // point inside them, or the digits and trailing zeros.
+    // Write the text: sign, "0." and leading zeros, the 15 digits with the point inside
+    // them, or the digits and trailing zeros.
     std::uint64_t digits = static_cast<std::uint64_t>(q);
     char digitText[15];
     for (int k = 14; k >= 0; --k) {
         digitText[k] = static_cast<char>('0' + digits % 10);
         digits /= 10;
     }
-    std::string text;
-    text.reserve(e >= 15 ? static_cast<std::size_t>(e) + 2
-                         : static_cast<std::size_t>(e <= 0 ? 19 - e : 17));
     if (negative)
-        text.push_back('-');
+        *out++ = '-';
     if (e >= 15) {
-        text.append(digitText, 15);
-        text.append(static_cast<std::size_t>(e - 15), '0');
-        return text;
+        out = std::copy(digitText, digitText + 15, out);
+        return std::fill_n(out, e - 15, '0');
     }
     if (e <= 0) {
-        text.append("0.");
-        text.append(static_cast<std::size_t>(-e), '0');
-        text.append(digitText, 15);
+        out = put("0.");
+        out = std::fill_n(out, -e, '0');
+        out = std::copy(digitText, digitText + 15, out);
     } else {
-        text.append(digitText, static_cast<std::size_t>(e));
-        text.push_back('.');
-        text.append(digitText + e, static_cast<std::size_t>(15 - e));
+        out = std::copy(digitText, digitText + e, out);
+        *out++ = '.';
+        out = std::copy(digitText + e, digitText + 15, out);
     }
     // Trim trailing zeros, and the point when it is reached.
-    std::size_t end = text.size();
-    while (text[end - 1] == '0')
-        --end;
-    if (text[end - 1] == '.')
-        --end;
-    text.resize(end);
-    return text;
+    while (out[-1] == '0')
+        --out;
+    if (out[-1] == '.')
+        --out;
+    return out;
+}
+
+std::string realToText(double value)
+{
+    char text[maxRealTextLength];
+    return std::string(text, realToText(value, text));
 }
 
 std::string integerToText(std::int32_t i)
