@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace flowkit {
 
@@ -162,11 +163,34 @@ std::string utf8ToCp1251(std::string_view text)
     return out;
 }
 
+namespace {
+
+// The length of the leading ASCII part of `text`, looked at eight bytes at a time.
+std::size_t asciiPrefix(std::string_view text)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if ((word & 0x8080808080808080) != 0)
+            break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    return i;
+}
+
+} // namespace
+
 void utf8ToCp1251(std::string_view text, std::string& out)
 {
-    out.clear();
+    // ASCII is the same in both encodings: it is copied as it stands.
+    const std::size_t ascii = asciiPrefix(text);
+    out.assign(text.data(), ascii);
+    if (ascii == text.size())
+        return;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
+    for (std::size_t i = ascii; i < text.size();) {
         char32_t code = 0;
         const std::size_t length = decodeUtf8(text, i, code);
         if (length == 0) {
