@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 namespace {
 
 constexpr const char* usage =
@@ -240,11 +242,22 @@ bool runLines(Runner& runner, const Batch& batch, std::size_t from, std::size_t 
     return allOk;
 }
 
+// The number of processors this process may run on (1 when that cannot be told).
+int allowedProcessors()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return 1;
+    return CPU_COUNT(&allowed);
+}
+
 // Runs each line of standard input, streamed in batches: a batch ends when the next line
 // would have to be waited for (so a person typing sees each result at once) or when it is
-// large. A large batch is split in two halves run at the same time, each in its own lane
-// with its own runner; the outputs are written in the order of the lines. The lanes'
-// buffers keep their room from batch to batch, so memory stays flat.
+// large. A large batch is split in two halves run at the same time (when the process may
+// use two processors), each in its own lane with its own runner; the outputs are written
+// in the order of the lines. The lanes' buffers keep their room from batch to batch, so
+// memory stays flat.
 template <class Runner, class... RunnerArgs> int runStandardInput(const RunnerArgs&... runnerArgs)
 {
     constexpr std::size_t batchLines = 1 << 16;
@@ -258,6 +271,8 @@ template <class Runner, class... RunnerArgs> int runStandardInput(const RunnerAr
         std::string out, err;
         bool ok = true;
     };
+    // A second lane only helps when the process may run on a second processor.
+    const bool twoLanes = allowedProcessors() > 1;
     const auto first = std::make_unique<Lane>(runnerArgs...);
     const auto second = std::make_unique<Lane>(runnerArgs...);
     vibroconv::LineReader reader(0);
@@ -280,7 +295,7 @@ template <class Runner, class... RunnerArgs> int runStandardInput(const RunnerAr
                 break;
         }
         const std::size_t n = batch.ends.size();
-        const std::size_t half = n < splitFrom ? n : n / 2;
+        const std::size_t half = n < splitFrom || !twoLanes ? n : n / 2;
         for (Lane* lane : {first.get(), second.get()})
             lane->out.clear(), lane->err.clear();
         std::thread worker;

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -39,15 +40,26 @@ struct CliRun
 
 // Starts the tool with `args`, writes `input` to its standard input and collects both
 // outputs until it ends. With `stdinPath` or `stdoutPath`, that stream is the file opened
-// there instead (and `input` or the collected output stays empty).
+// there instead (and `input` or the collected output stays empty). With `oneProcessor`
+// the tool may run on one processor only, as under taskset.
 CliRun runCli(const std::vector<std::string>& args, const std::string& input = {},
-              const char* stdinPath = nullptr, const char* stdoutPath = nullptr)
+              const char* stdinPath = nullptr, const char* stdoutPath = nullptr,
+              bool oneProcessor = false)
 {
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
         std::abort();
     const pid_t pid = fork();
     if (pid == 0) {
+        cpu_set_t allowed;
+        if (oneProcessor && sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+            int first = 0;
+            while (!CPU_ISSET(first, &allowed))
+                ++first;
+            CPU_ZERO(&allowed);
+            CPU_SET(first, &allowed);
+            sched_setaffinity(0, sizeof allowed, &allowed);
+        }
         dup2(stdinPath ? open(stdinPath, O_RDONLY) : in[0], 0);
         dup2(stdoutPath ? open(stdoutPath, O_WRONLY) : out[1], 1);
         dup2(err[1], 2);
@@ -306,6 +318,22 @@ TEST(Cli, MemoryStaysFlatOnLongInput)
 #else
     EXPECT_LT(run.maxResidentKiB, 32 * 1024) << "KiB";
 #endif
+}
+
+TEST(Cli, OneProcessorOrTwoGiveTheSameOutput)
+{
+    // Large enough for the batches to be split into two lanes where two processors are
+    // allowed, with an entry without a result in each half.
+    std::string input;
+    for (int i = 0; i < 300000; ++i)
+        input += i % 99991 == 5 ? "x\n" : std::to_string(i % 1700 / 10.0).substr(0, 5) + "\n";
+    const CliRun two = runCli({}, input);
+    const CliRun one = runCli({}, input, nullptr, nullptr, true);
+    EXPECT_EQ(two.status, 1);
+    EXPECT_EQ(one.status, two.status);
+    EXPECT_TRUE(one.out == two.out);
+    EXPECT_EQ(one.err, two.err);
+    EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 300000);
 }
 
 TEST(Cli, ExitStatus)
