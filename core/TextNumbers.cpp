@@ -305,18 +305,20 @@ bool scaleExactly(double v, int& e, std::uint64_t& q)
         p = biased - 1075;
     }
     // The scaling: v * 10^s in [5e12, 5e13) when v is below 5e12 (s > 0 factors 10), in
-    // [1e12, 1e13) when v is at least 1e13 (-s factors 1/10), v itself in between.
+    // [1e12, 1e13) when v is at least 1e13 (-s factors 1/10), v itself in between; then
+    // one more factor 10 in every case. Both are decided on x = v * 10^(s+1) alone, which
+    // then lies in [5e13, 5e14), in [1e13, 1e14), or in [5e13, 1e14): the bounds and the
+    // margin scale with it.
     int s = 0;
     Fixed x{};
     if (v < 5e12 || v >= 1e13) {
-        const bool up = v < 5e12;
-        const std::uint64_t low = up ? 5000000000000 : 1000000000000;
-        // log10(v) from the binary exponent, to within one.
+        const std::uint64_t low = v < 5e12 ? 50000000000000 : 10000000000000;
+        // log10(v) from the binary exponent, to within one; floor(log2v * log10(2)) with
+        // log10(2) as 78913 / 2^18 and an arithmetic shift.
         const int log2v = (biased == 0 ? -1074 + 63 - __builtin_clzll(m) : biased - 1023);
-        // floor(log2v * log10(2)), with log10(2) as 78913 / 2^18 and an arithmetic shift.
         s = 12 - ((log2v * 78913) >> 18);
         for (int tries = 0;; ++tries) {
-            if (tries == 4 || !scaledValue(m, p, s, x))
+            if (tries == 4 || !scaledValue(m, p, s + 1, x))
                 return false;
             if (x.whole < low)
                 ++s;
@@ -325,14 +327,14 @@ bool scaleExactly(double v, int& e, std::uint64_t& q)
             else
                 break;
         }
-        const std::uint64_t margin = stepMargin(std::abs(s), low * 10);
+        const std::uint64_t margin = stepMargin(std::abs(s) + 1, low * 10);
         if (side(x, low, false, margin) != 1 || side(x, low * 10, false, margin) != -1)
             return false;
-    }
-    // Then one more factor 10, and another while the rounded value is below 1e14.
-    int n = s + 1;
-    if (!scaledValue(m, p, n, x))
+    } else if (!scaledValue(m, p, 1, x)) {
         return false;
+    }
+    // Another factor 10 while the rounded value is below 1e14.
+    int n = s + 1;
     const int below = side(x, 99999999999999, true, stepMargin(std::abs(s) + 1, x.whole));
     if (below == 0)
         return false;
@@ -426,28 +428,32 @@ char* realToText(double value, char* out)
     const char* digitText = digitBuffer + 1;
 
     // Write the text: sign, "0." and leading zeros, the 15 digits with the point inside
-    // them, or the digits and trailing zeros.
+    // them, or the digits and trailing zeros. Trailing zeros after the point are trimmed,
+    // and the point with them when nothing is left after it; the first digit is never 0.
     if (negative)
         *out++ = '-';
     if (e >= 15) {
-        out = std::copy(digitText, digitText + 15, out);
-        return std::fill_n(out, e - 15, '0');
+        std::memcpy(out, digitText, 15);
+        std::memset(out + 15, '0', static_cast<std::size_t>(e - 15));
+        return out + e;
     }
+    int kept = 15;
+    while (digitText[kept - 1] == '0')
+        --kept;
     if (e <= 0) {
-        out = put("0.");
-        out = std::fill_n(out, -e, '0');
-        out = std::copy(digitText, digitText + 15, out);
-    } else {
-        out = std::copy(digitText, digitText + e, out);
-        *out++ = '.';
-        out = std::copy(digitText + e, digitText + 15, out);
+        out[0] = '0';
+        out[1] = '.';
+        std::memset(out + 2, '0', static_cast<std::size_t>(-e));
+        out += 2 - e;
+        std::memcpy(out, digitText, 15);
+        return out + kept;
     }
-    // Trim trailing zeros, and the point when it is reached.
-    while (out[-1] == '0')
-        --out;
-    if (out[-1] == '.')
-        --out;
-    return out;
+    std::memcpy(out, digitText, 15);
+    if (kept <= e)
+        return out + e;
+    std::memmove(out + e + 1, out + e, static_cast<std::size_t>(15 - e));
+    out[e] = '.';
+    return out + kept + 1;
 }
 
 std::string realToText(double value)
