@@ -55,11 +55,25 @@ char16_t toUnicode(unsigned char byte)
     return byte < 0x80 ? char16_t(byte) : upperHalf[byte - 0x80];
 }
 
+// The bytes of the Cyrillic block U+0400..U+045F, where nearly every non-ASCII character
+// of a Russian text lies; 0 for the few the code page lacks.
+constexpr std::array<unsigned char, 0x60> cyrillicBytes = [] {
+    std::array<unsigned char, 0x60> table{};
+    for (int i = 0; i < 128; ++i)
+        if (upperHalf[i] >= 0x400 && upperHalf[i] < 0x460)
+            table[upperHalf[i] - 0x400] = static_cast<unsigned char>(0x80 + i);
+    return table;
+}();
+
 // The byte of a code point, "?" when the code page has none.
 char toByte(char32_t code)
 {
     if (code < 0x80)
         return static_cast<char>(code);
+    if (code >= 0x400 && code < 0x460) {
+        const unsigned char byte = cyrillicBytes[code - 0x400];
+        return byte != 0 ? static_cast<char>(byte) : '?';
+    }
     const auto& table = reverseTable();
     auto it = std::lower_bound(table.begin(), table.end(), code,
                                [](const ReverseEntry& e, char32_t c) { return e.code < c; });

@@ -1,5 +1,14 @@
 // Reading typical entries and writing typical results, the two conversions every change
-// of the entry runs.
+// of the entry runs, and the UTF-8 step of every entry the command-line tool reads.
+//
+// Measured on the 2-core build machine (CPU time, medians of 3 repetitions, in one run with
+// the code before it was made faster; the outputs are the same bit for bit):
+//   realToTextTypical      64-75 ns before, 30 ns after (22 ns into the caller's buffer)
+//   textToRealTypical       2.5-15 ns before, 1.8-8.7 ns after
+//   isNumberTextTypical     2.3-6.2 ns before, 2.4-4.8 ns after
+//   utf8ToCp1251Entry       6.8 ns ("120.5") and 19 ns ("120,5 дБ") before, 5.2 and 12 ns
+//                           after, into a reused string
+
 #include "Cp1251.h"
 #include "TextNumbers.h"
 

@@ -215,6 +215,29 @@ TEST(ConversionsDifferential, Utf8ToCp1251)
         if (!sameCp1251(text))
             return;
     }
+    // Every character of the basic plane and a few beyond, one at a time and after ASCII.
+    for (char32_t code = 1; code < 0x10400; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF)
+            continue;
+        std::string text;
+        if (code < 0x80) {
+            text.push_back(static_cast<char>(code));
+        } else if (code < 0x800) {
+            text.push_back(static_cast<char>(0xC0 | code >> 6));
+            text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else if (code < 0x10000) {
+            text.push_back(static_cast<char>(0xE0 | code >> 12));
+            text.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
+            text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else {
+            text.push_back(static_cast<char>(0xF0 | code >> 18));
+            text.push_back(static_cast<char>(0x80 | (code >> 12 & 0x3F)));
+            text.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
+            text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        }
+        if (!sameCp1251(text) || !sameCp1251("abcdefgh" + text))
+            return;
+    }
     for (std::size_t length = 0; length < 70; ++length)
         if (!sameCp1251(std::string(length, '7')) || !sameCp1251(std::string(length, 'x') + "Ж"))
             return;
