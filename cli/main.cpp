@@ -45,16 +45,18 @@ constexpr const char* usage =
     "                   or ARG. A word starting with a single '-', such as -5, is\n"
     "                   always an entry, never an option.\n"
     "\n"
-    "Standard input is read line by line; each result is written as soon as its line\n"
-    "is read. An entry or line without a result gives an empty output line, so that\n"
-    "output lines stay aligned with input lines, and a line on standard error saying\n"
-    "why, with its number. '%0' reads 0.\n"
+    "Standard input is read line by line, and results are written as lines come in:\n"
+    "no result waits for a line that has yet to arrive. Large inputs are converted\n"
+    "on two processors where the process may use two; memory stays flat however long\n"
+    "the input. A line over 1 MiB is reported as too long. An entry or line without a\n"
+    "result gives an empty output line, so that output lines stay aligned with input\n"
+    "lines, and a line on standard error saying why, with its number. '%0' reads 0.\n"
     "\n"
     "Exit status: 0 when every entry gave a result, 1 when one did not, 2 for a usage\n"
     "error, or when standard input cannot be read or standard output cannot be\n"
-    "written.\n";
-
-int usageError(const std::string& message);
+    "written (\"vibroconv-cli: read error: ...\", \"vibroconv-cli: write error: ...\").\n"
+    "When the reader of standard output goes away, the program ends at once and\n"
+    "quietly, as by SIGPIPE.\n";
 
 // Writes `text` for a message line: control characters are shown as \xNN so that an
 // entry cannot garble the terminal.
