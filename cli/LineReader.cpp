@@ -30,14 +30,23 @@ bool LineReader::fill()
         }
         if (n < 0 && errno == EINTR)
             continue;
-        eof_ = true; // end of input, or an input that cannot be read any further
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // An input left non-blocking by the caller: wait for it as a blocking one.
+            pollfd input{fd_, POLLIN, 0};
+            (void)::poll(&input, 1, -1);
+            continue;
+        }
+        if (n < 0)
+            error_ = errno; // an input that cannot be read (a directory, an I/O error)
+        eof_ = true;
         return false;
     }
 }
 
 bool LineReader::ready() const
 {
-    if (!drained() || eof_)
+    // A whole line in the chunk; an unfinished one may have to be waited for.
+    if (eof_ || std::memchr(buffer_.data() + start_, '\n', end_ - start_) != nullptr)
         return true;
     pollfd input{fd_, POLLIN, 0};
     return ::poll(&input, 1, 0) > 0;

@@ -15,14 +15,14 @@ public:
     explicit LineReader(int fd, std::size_t maxLine = 1 << 20);
 
     // The next line without its "\n" (and without one "\r" before it). False at the end
-    // of input. `tooLong` tells that the line exceeded the limit; its text is then cut.
+    // of input, or when the input cannot be read further (see error). `tooLong` tells that
+    // the line exceeded the limit; its text is then cut.
     bool next(std::string_view& line, bool& tooLong);
 
-    // True when the chunk read last is used up, so that the next line needs a read that
-    // may wait: the moment to flush output that a person may be waiting for.
-    bool drained() const { return start_ == end_; }
+    // The errno of a failed read, which ended the input; 0 when the input simply ended.
+    int error() const { return error_; }
 
-    // True when the next line can be had without waiting: more of it is in the chunk, or
+    // True when the next line can be had without waiting: it is whole in the chunk, or
     // the input has data ready (a file always has).
     bool ready() const;
 
@@ -36,6 +36,7 @@ private:
     std::size_t end_ = 0;
     std::string line_;
     bool eof_ = false;
+    int error_ = 0;
 };
 
 } // namespace vibroconv

@@ -1,15 +1,15 @@
 // vibroconv-cli: the tool's conversion, and its formula engine, on the command line.
+#include "CommandLine.h"
 #include "Cp1251.h"
 #include "EntryConverter.h"
-#include "ErrorCode.h"
 #include "EvaluateFormula.h"
+#include "FormulaRunner.h"
 #include "LineReader.h"
 #include "NumberEntry.h"
+#include "Output.h"
 #include "TextNumbers.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,78 +17,92 @@
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
+#include <sched.h>
 
 namespace {
 
 constexpr const char* usage =
-    "Usage: vibroconv-cli [--exact] [ENTRY ...]\n"
-    "       vibroconv-cli [--exact] --to-db [VALUE ...]\n"
-    "       vibroconv-cli [--exact] --eval FORMULA [ARG ...]\n"
+    "Usage: vibroconv-cli [--exact] [--] [ENTRY ...]\n"
+    "       vibroconv-cli [--exact] --to-db [--] [VALUE ...]\n"
+    "       vibroconv-cli [--exact] --eval FORMULA [--] [ARG ...]\n"
+    "       vibroconv-cli [--exact] --eval FORMULA -\n"
     "\n"
     "Converts vibration velocity levels in dB to velocities in m/s exactly as the\n"
     "vibroconv window does (5e-8 m/s * 10^(dB/20)), one output line per entry.\n"
     "With no ENTRY or VALUE, each line of standard input is one entry.\n"
     "\n"
     "  --to-db          convert velocities in m/s back to levels in dB\n"
-    "  --eval FORMULA   evaluate a formula; ARG i is %i (read like an entry)\n"
+    "  --eval FORMULA   evaluate a formula once; ARG i is %i (read like an entry).\n"
+    "                   The word after --eval is always the formula, even when it\n"
+    "                   starts with '-' (--eval -2*3 prints -6).\n"
+    "  --eval FORMULA - evaluate the formula for each line of standard input: the\n"
+    "                   line's fields, separated by blanks, are %1, %2, ...\n"
     "  --exact          print the shortest text that reads back to the same 64-bit\n"
     "                   value, instead of 15 significant digits\n"
-    "  --help           show this help\n"
+    "  -h, --help       show this help\n"
     "  --version        show the version\n"
+    "  --               end of the options: every word after it is an ENTRY, VALUE\n"
+    "                   or ARG. A word starting with a single '-', such as -5, is\n"
+    "                   always an entry, never an option.\n"
     "\n"
-    "An entry without a result gives an empty output line, and a line on standard\n"
-    "error saying why. Exit status: 0 when every entry gave a result, 1 when one did\n"
-    "not, 2 for a usage error.\n";
-
-enum class Mode
-{
-    toVelocity,
-    toDecibels,
-    evaluate,
-};
-
-struct Options
-{
-    Mode mode = Mode::toVelocity;
-    bool exact = false;
-    std::vector<std::string_view> operands; // entries, values, or the formula and its args
-};
-
-int usageError(const std::string& message)
-{
-    std::fprintf(stderr, "vibroconv-cli: %s\nTry 'vibroconv-cli --help'.\n", message.c_str());
-    return 2;
-}
+    "Standard input is read line by line, and results are written as lines come in:\n"
+    "no result waits for a line that has yet to arrive. Large inputs are converted\n"
+    "on two processors where the process may use two; memory stays flat however long\n"
+    "the input. A line over 1 MiB is reported as too long. An entry or line without a\n"
+    "result gives an empty output line, so that output lines stay aligned with input\n"
+    "lines, and a line on standard error saying why, with its number. '%0' reads 0.\n"
+    "\n"
+    "Exit status: 0 when every entry gave a result, 1 when one did not, 2 for a usage\n"
+    "error, or when standard input cannot be read or standard output cannot be\n"
+    "written (\"vibroconv-cli: read error: ...\", \"vibroconv-cli: write error: ...\").\n"
+    "When the reader of standard output goes away, the program ends at once and\n"
+    "quietly, as by SIGPIPE.\n";
 
 // Writes `text` for a message line: control characters are shown as \xNN so that an
 // entry cannot garble the terminal.
-std::string printable(std::string_view text)
+void appendPrintable(std::string& out, std::string_view text)
 {
-    std::string out;
     for (unsigned char c : text) {
         if (c < 0x20 || c == 0x7F) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-            out += escaped;
+            constexpr char hex[] = "0123456789ABCDEF";
+            const char escaped[4] = {'\\', 'x', hex[c >> 4], hex[c & 15]};
+            out.append(escaped, 4);
         } else {
             out.push_back(static_cast<char>(c));
         }
     }
+}
+
+std::string printable(std::string_view text)
+{
+    std::string out;
+    appendPrintable(out, text);
     return out;
 }
 
-std::string formatResult(double value, bool exact)
+int usageError(const std::string& message)
 {
-    if (!exact)
-        return flowkit::realToText(value);
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
+    vibroconv::writeErr("vibroconv-cli: " + printable(message) + "\nTry 'vibroconv-cli --help'.\n");
+    return 2;
+}
+
+// Appends the text of a result: 15 significant digits, or the shortest round trip.
+void appendResult(std::string& out, double value, bool exact)
+{
+    char text[flowkit::maxRealTextLength];
+    const char* end = exact ? std::to_chars(text, text + sizeof text, value).ptr
+                            : flowkit::realToText(value, text);
+    out.append(text, static_cast<std::size_t>(end - text));
+}
+
+void appendNumber(std::string& out, unsigned long long number)
+{
+    char text[24];
+    out.append(text, std::to_chars(text, text + sizeof text, number).ptr);
 }
 
 // Converts entries and writes their output lines and messages into buffers, so that two
-// runners can work on two halves of a batch at once.
+// lanes can work on two halves of a batch at once.
 class EntryRunner
 {
 public:
@@ -102,16 +116,23 @@ public:
              std::string& err)
     {
         vibroconv::Conversion conversion;
-        if (tooLong)
+        if (tooLong) {
             conversion.reason = "entry too long";
-        else
-            conversion = converter_.convert(flowkit::utf8ToCp1251(entryUtf8));
+        } else {
+            flowkit::utf8ToCp1251(entryUtf8, entry_);
+            conversion = converter_.convert(entry_);
+        }
         if (conversion.ok)
-            out += formatResult(conversion.value, exact_);
+            appendResult(out, conversion.value, exact_);
         out.push_back('\n');
         if (!conversion.ok) {
-            err += "vibroconv-cli: entry " + std::to_string(number) + " '" + printable(entryUtf8) +
-                   "': " + conversion.reason + "\n";
+            err += "vibroconv-cli: entry ";
+            appendNumber(err, number);
+            err += " '";
+            appendPrintable(err, entryUtf8);
+            err += "': ";
+            err += conversion.reason;
+            err += '\n';
         }
         return conversion.ok;
     }
@@ -119,20 +140,78 @@ public:
 private:
     vibroconv::EntryConverter converter_;
     bool exact_;
+    std::string entry_; // the entry in Windows-1251, its room kept from line to line
 };
 
-void writeAll(int fd, const std::string& text)
+bool isFieldBlank(char c)
 {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return; // the reader has gone; nothing more can be written
-        done += static_cast<std::size_t>(n);
-    }
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
 }
+
+// Evaluates one formula for lines of arguments, writing as EntryRunner does.
+class FormulaRunner
+{
+public:
+    FormulaRunner(std::string_view formula, bool exact) : formula_(formula), exact_(exact) {}
+
+    // The fields of `lineUtf8`, separated by blanks, are %1, %2, ... of line `number`.
+    bool run(std::string_view lineUtf8, bool tooLong, unsigned long long number, std::string& out,
+             std::string& err)
+    {
+        arguments_.clear();
+        if (tooLong)
+            return fail(number, "line too long", out, err);
+        std::size_t i = 0;
+        while (i < lineUtf8.size()) {
+            if (isFieldBlank(lineUtf8[i])) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i;
+            while (end < lineUtf8.size() && !isFieldBlank(lineUtf8[end]))
+                ++end;
+            const std::string_view field = lineUtf8.substr(i, end - i);
+            flowkit::utf8ToCp1251(field, field_);
+            const flowkit::EntryReading reading = flowkit::readEntry(field_);
+            if (reading.kind != flowkit::EntryKind::number) {
+                std::string reason = "argument ";
+                appendNumber(reason, arguments_.size() + 1);
+                reason += " '";
+                appendPrintable(reason, field);
+                reason += "': ";
+                reason += vibroconv::notANumberReason(field_);
+                return fail(number, reason, out, err);
+            }
+            arguments_.push_back(reading.value);
+            i = end;
+        }
+        const flowkit::FormulaOutcome outcome = formula_.evaluate(arguments_);
+        if (!outcome.ok())
+            return fail(number, vibroconv::oneLineMessage(outcome.errorCode, outcome.position), out,
+                        err);
+        appendResult(out, outcome.value, exact_);
+        out.push_back('\n');
+        return true;
+    }
+
+private:
+    static bool fail(unsigned long long number, std::string_view reason, std::string& out,
+                     std::string& err)
+    {
+        out.push_back('\n');
+        err += "vibroconv-cli: line ";
+        appendNumber(err, number);
+        err += ": ";
+        err += reason;
+        err += '\n';
+        return false;
+    }
+
+    flowkit::FormulaRunner formula_;
+    bool exact_;
+    std::vector<double> arguments_; // their room kept from line to line
+    std::string field_;
+};
 
 // A batch of lines read from standard input, kept in one buffer.
 struct Batch
@@ -154,8 +233,9 @@ struct Batch
     }
 };
 
-// Converts lines [from, to) of the batch; true when each gave a result.
-bool runLines(EntryRunner& runner, const Batch& batch, std::size_t from, std::size_t to,
+// Runs lines [from, to) of the batch; true when each gave a result.
+template <class Runner>
+bool runLines(Runner& runner, const Batch& batch, std::size_t from, std::size_t to,
               unsigned long long firstNumber, std::string& out, std::string& err)
 {
     bool allOk = true;
@@ -164,42 +244,43 @@ bool runLines(EntryRunner& runner, const Batch& batch, std::size_t from, std::si
     return allOk;
 }
 
-int convertEntries(const Options& options)
+// The number of processors this process may run on (1 when that cannot be told).
+int allowedProcessors()
 {
-    const auto direction = options.mode == Mode::toDecibels ? vibroconv::Direction::toDecibels
-                                                            : vibroconv::Direction::toVelocity;
-    EntryRunner runner(direction, options.exact);
-    bool allOk = true;
-    std::string out, err;
-    if (!options.operands.empty()) {
-        unsigned long long number = 0;
-        for (std::string_view entry : options.operands)
-            allOk = runner.run(entry, false, ++number, out, err) && allOk;
-        writeAll(1, out);
-        writeAll(2, err);
-        return allOk ? 0 : 1;
-    }
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return 1;
+    return CPU_COUNT(&allowed);
+}
 
-    // Standard input, streamed in batches: a batch ends when the next line would have to be
-    // waited for (so a person typing sees each result at once) or when it is large. A large
-    // batch is split in two halves converted at the same time, each in its own lane with its
-    // own formula component; the outputs are written in the order of the entries.
+// Runs each line of standard input, streamed in batches: a batch ends when the next line
+// would have to be waited for (so a person typing sees each result at once) or when it is
+// large. A large batch is split in two halves run at the same time (when the process may
+// use two processors), each in its own lane with its own runner; the outputs are written
+// in the order of the lines. The lanes' buffers keep their room from batch to batch, so
+// memory stays flat.
+template <class Runner, class... RunnerArgs> int runStandardInput(const RunnerArgs&... runnerArgs)
+{
     constexpr std::size_t batchLines = 1 << 16;
     constexpr std::size_t batchBytes = 4 << 20;
     constexpr std::size_t splitFrom = 512;
-    // Each lane on cache lines of its own: the two threads write their lane on every entry.
+    // Each lane on cache lines of its own: the two threads write their lane on every line.
     struct alignas(64) Lane
     {
-        Lane(vibroconv::Direction direction, bool exact) : runner(direction, exact) {}
-        EntryRunner runner;
+        explicit Lane(const RunnerArgs&... args) : runner(args...) {}
+        Runner runner;
         std::string out, err;
         bool ok = true;
     };
-    const auto first = std::make_unique<Lane>(direction, options.exact);
-    const auto second = std::make_unique<Lane>(direction, options.exact);
+    // A second lane only helps when the process may run on a second processor.
+    const bool twoLanes = allowedProcessors() > 1;
+    const auto first = std::make_unique<Lane>(runnerArgs...);
+    const auto second = std::make_unique<Lane>(runnerArgs...);
     vibroconv::LineReader reader(0);
     Batch batch;
-    unsigned long long converted = 0;
+    unsigned long long done = 0;
+    bool allOk = true;
     std::string_view line;
     bool tooLong = false;
     bool more = true;
@@ -216,55 +297,77 @@ int convertEntries(const Options& options)
                 break;
         }
         const std::size_t n = batch.ends.size();
-        const std::size_t half = n < splitFrom ? n : n / 2;
+        const std::size_t half = n < splitFrom || !twoLanes ? n : n / 2;
         for (Lane* lane : {first.get(), second.get()})
             lane->out.clear(), lane->err.clear();
         std::thread worker;
         if (half < n) {
             worker = std::thread([&] {
-                second->ok = runLines(second->runner, batch, half, n, converted + 1, second->out,
-                                      second->err);
+                second->ok =
+                    runLines(second->runner, batch, half, n, done + 1, second->out, second->err);
             });
         }
-        first->ok = runLines(first->runner, batch, 0, half, converted + 1, first->out, first->err);
+        first->ok = runLines(first->runner, batch, 0, half, done + 1, first->out, first->err);
         if (worker.joinable()) {
             worker.join();
             allOk = second->ok && allOk;
         }
         allOk = first->ok && allOk;
-        converted += n;
-        writeAll(1, first->out);
-        writeAll(1, second->out);
-        writeAll(2, first->err);
-        writeAll(2, second->err);
+        done += n;
+        vibroconv::writeOut(first->out);
+        vibroconv::writeOut(second->out);
+        vibroconv::writeErr(first->err);
+        vibroconv::writeErr(second->err);
+    }
+    if (reader.error() != 0) {
+        vibroconv::writeErr(std::string("vibroconv-cli: read error: ") +
+                            std::strerror(reader.error()) + "\n");
+        return 2;
     }
     return allOk ? 0 : 1;
 }
 
-int evaluateFormula(const Options& options)
+int convertEntries(vibroconv::Direction direction, const vibroconv::CommandLine& line)
 {
-    const std::string formula = flowkit::utf8ToCp1251(options.operands.front());
+    if (line.operands.empty())
+        return runStandardInput<EntryRunner>(direction, line.exact);
+    EntryRunner runner(direction, line.exact);
+    bool allOk = true;
+    std::string out, err;
+    unsigned long long number = 0;
+    for (std::string_view entry : line.operands)
+        allOk = runner.run(entry, false, ++number, out, err) && allOk;
+    vibroconv::writeOut(out);
+    vibroconv::writeErr(err);
+    return allOk ? 0 : 1;
+}
+
+int evaluateOnce(const vibroconv::CommandLine& line)
+{
     std::vector<double> arguments;
-    for (std::size_t i = 1; i < options.operands.size(); ++i) {
-        const std::string text = flowkit::utf8ToCp1251(options.operands[i]);
+    for (std::size_t i = 0; i < line.operands.size(); ++i) {
+        const std::string text = flowkit::utf8ToCp1251(line.operands[i]);
         const flowkit::EntryReading reading = flowkit::readEntry(text);
         if (reading.kind != flowkit::EntryKind::number) {
-            std::fprintf(stderr, "vibroconv-cli: argument %zu '%s': %s\n", i,
-                         printable(options.operands[i]).c_str(),
-                         vibroconv::notANumberReason(text).c_str());
+            vibroconv::writeErr("vibroconv-cli: argument " + std::to_string(i + 1) + " '" +
+                                printable(line.operands[i]) +
+                                "': " + vibroconv::notANumberReason(text) + "\n");
             return 1;
         }
         arguments.push_back(reading.value);
     }
-
-    const flowkit::FormulaOutcome outcome = flowkit::evaluateFormula(formula, arguments);
+    const flowkit::FormulaOutcome outcome =
+        flowkit::evaluateFormula(flowkit::utf8ToCp1251(line.formula), arguments);
     if (!outcome.ok()) {
         // Both lines of the message, as the message box shows them.
-        const std::string message = vibroconv::joinLines(outcome.message, "\n");
-        std::fprintf(stderr, "%s\n", flowkit::cp1251ToUtf8(message).c_str());
+        vibroconv::writeErr(flowkit::cp1251ToUtf8(vibroconv::joinLines(outcome.message, "\n")) +
+                            "\n");
         return 1;
     }
-    std::printf("%s\n", formatResult(outcome.value, options.exact).c_str());
+    std::string out;
+    appendResult(out, outcome.value, line.exact);
+    out.push_back('\n');
+    vibroconv::writeOut(out);
     return 0;
 }
 
@@ -272,48 +375,25 @@ int evaluateFormula(const Options& options)
 
 int main(int argc, char** argv)
 {
-    Options options;
-    bool evalGiven = false;
-    bool toDbGiven = false;
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        // After "--eval", everything else is the formula and its arguments, so that a
-        // formula or argument such as "-1" is never taken for an option.
-        if (optionsEnded || (evalGiven && !options.operands.empty())) {
-            options.operands.push_back(arg);
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(usage, stdout);
-            return 0;
-        }
-        if (arg == "--version") {
-            std::printf("vibroconv-cli %s\n", VIBROCONV_VERSION);
-            return 0;
-        }
-        if (arg == "--exact") {
-            options.exact = true;
-        } else if (arg == "--to-db") {
-            toDbGiven = true;
-        } else if (arg == "--eval") {
-            evalGiven = true;
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg.size() > 2 && arg.substr(0, 2) == "--") {
-            return usageError("unknown option '" + printable(arg) + "'");
-        } else {
-            options.operands.push_back(arg);
-        }
+    using Action = vibroconv::CommandLine::Action;
+    const vibroconv::CommandLine line = vibroconv::readCommandLine(argc, argv);
+    if (!line.error.empty())
+        return usageError(line.error);
+    switch (line.action) {
+    case Action::help:
+        vibroconv::writeOut(usage);
+        return 0;
+    case Action::version:
+        vibroconv::writeOut("vibroconv-cli " VIBROCONV_VERSION "\n");
+        return 0;
+    case Action::toVelocity:
+        return convertEntries(vibroconv::Direction::toVelocity, line);
+    case Action::toDecibels:
+        return convertEntries(vibroconv::Direction::toDecibels, line);
+    case Action::evaluate:
+        return evaluateOnce(line);
+    case Action::evaluateLines:
+        return runStandardInput<FormulaRunner>(flowkit::utf8ToCp1251(line.formula), line.exact);
     }
-    if (evalGiven && toDbGiven)
-        return usageError("--eval and --to-db cannot be used together");
-    if (evalGiven) {
-        if (options.operands.empty())
-            return usageError("--eval needs a FORMULA");
-        options.mode = Mode::evaluate;
-        return evaluateFormula(options);
-    }
-    options.mode = toDbGiven ? Mode::toDecibels : Mode::toVelocity;
-    return convertEntries(options);
+    return 2;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace flowkit {
 
@@ -54,11 +55,25 @@ char16_t toUnicode(unsigned char byte)
     return byte < 0x80 ? char16_t(byte) : upperHalf[byte - 0x80];
 }
 
+// The bytes of the Cyrillic block U+0400..U+045F, where nearly every non-ASCII character
+// of a Russian text lies; 0 for the few the code page lacks.
+constexpr std::array<unsigned char, 0x60> cyrillicBytes = [] {
+    std::array<unsigned char, 0x60> table{};
+    for (int i = 0; i < 128; ++i)
+        if (upperHalf[i] >= 0x400 && upperHalf[i] < 0x460)
+            table[upperHalf[i] - 0x400] = static_cast<unsigned char>(0x80 + i);
+    return table;
+}();
+
 // The byte of a code point, "?" when the code page has none.
 char toByte(char32_t code)
 {
     if (code < 0x80)
         return static_cast<char>(code);
+    if (code >= 0x400 && code < 0x460) {
+        const unsigned char byte = cyrillicBytes[code - 0x400];
+        return byte != 0 ? static_cast<char>(byte) : '?';
+    }
     const auto& table = reverseTable();
     auto it = std::lower_bound(table.begin(), table.end(), code,
                                [](const ReverseEntry& e, char32_t c) { return e.code < c; });
@@ -158,8 +173,38 @@ std::string cp1251ToUtf8(std::string_view text)
 std::string utf8ToCp1251(std::string_view text)
 {
     std::string out;
+    utf8ToCp1251(text, out);
+    return out;
+}
+
+namespace {
+
+// The length of the leading ASCII part of `text`, looked at eight bytes at a time.
+std::size_t asciiPrefix(std::string_view text)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if ((word & 0x8080808080808080) != 0)
+            break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    return i;
+}
+
+} // namespace
+
+void utf8ToCp1251(std::string_view text, std::string& out)
+{
+    // ASCII is the same in both encodings: it is copied as it stands.
+    const std::size_t ascii = asciiPrefix(text);
+    out.assign(text.data(), ascii);
+    if (ascii == text.size())
+        return;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
+    for (std::size_t i = ascii; i < text.size();) {
         char32_t code = 0;
         const std::size_t length = decodeUtf8(text, i, code);
         if (length == 0) {
@@ -170,7 +215,6 @@ std::string utf8ToCp1251(std::string_view text)
             i += length;
         }
     }
-    return out;
 }
 
 } // namespace flowkit

@@ -16,5 +16,7 @@ std::string utf16ToCp1251(std::u16string_view text);
 std::string cp1251ToUtf8(std::string_view text);
 // Every byte that does not belong to a well-formed UTF-8 sequence becomes one "?".
 std::string utf8ToCp1251(std::string_view text);
+// The same into `out`, whose room is reused: for converting many texts one after another.
+void utf8ToCp1251(std::string_view text, std::string& out);
 
 } // namespace flowkit

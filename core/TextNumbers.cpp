@@ -2,9 +2,12 @@
 
 #include "Extended.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace flowkit {
 
@@ -112,6 +115,14 @@ double textToReal(std::string_view s)
     const bool negative = s[0] == '-';
     if (negative)
         i = 1;
+    // The leading whole digits while the value stays below 2^53: there r * 10 + digit is
+    // exact in extended precision and in 64 bits alike, so adding them up as integers
+    // gives exactly what the steps give.
+    std::uint64_t whole = 0;
+    constexpr std::uint64_t exactWholeLimit = ((std::uint64_t{1} << 53) - 9) / 10;
+    for (; i < s.size() && isDigit(s[i]) && whole <= exactWholeLimit; ++i)
+        whole = whole * 10 + static_cast<std::uint64_t>(s[i] - '0');
+    r = static_cast<double>(whole);
     bool inFraction = false;
     std::size_t fractionDigits = 0;
     for (; i < s.size(); ++i) {
@@ -166,21 +177,185 @@ std::int32_t textToInteger(std::string_view s)
     return static_cast<std::int32_t>(result);
 }
 
-std::string realToText(double value)
-{
-    if (std::isnan(value))
-        return "nan";
-    if (std::isinf(value))
-        return value < 0 ? "-inf" : "inf";
-    if (value == 0.0)
-        return "0";
-    Extended x = value;
-    const bool negative = x < 0;
-    if (negative)
-        x = -x;
+namespace {
 
+// ---- realToText without the step-by-step scaling ---------------------------------------
+//
+// realToText scales x by one factor 10 (or 1/10) at a time in extended precision, each
+// product rounded to 64 significant bits, then rounds to an integer. The scaled value can
+// be had in a few integer multiplications instead: the exact product v * 10^n, known here
+// to about 115 bits. The step-by-step value differs from the exact one by the roundings
+// of its N steps, each at most 2^-64 of the value, so by less than N * 2^-63 of it in all.
+// Every decision the steps make (when to stop scaling, whether the 15th digit is reached,
+// and the final rounding to an integer) compares the scaled value with a threshold. When
+// the exact value lies further from each threshold than that bound, the step-by-step
+// value lies on the same side, so both give the same digits and exponent. When it does
+// not (about one value in several hundred), the steps themselves are run.
+
+// 5^k and 5^-k with 128-bit significands: 5^k ~ significand * 2^exponent, the significand
+// in [2^127, 2^128), cut (not rounded) to 128 bits. Each step cuts once, so the relative
+// error after k steps is below k * 2^-127.
+struct WidePower
+{
+    unsigned __int128 significand;
+    int exponent;
+};
+
+constexpr int widePowers = 350;
+
+constexpr std::array<WidePower, widePowers + 1> powersOfFive = [] {
+    std::array<WidePower, widePowers + 1> table{};
+    unsigned __int128 s = static_cast<unsigned __int128>(1) << 127;
+    int exponent = -127;
+    table[0] = {s, exponent};
+    for (int k = 1; k <= widePowers; ++k) {
+        // s * 5 has up to 131 bits: top 67 bits and bottom 64 bits.
+        const auto high = static_cast<unsigned __int128>(static_cast<std::uint64_t>(s >> 64)) * 5;
+        const auto low = static_cast<unsigned __int128>(static_cast<std::uint64_t>(s)) * 5;
+        const unsigned __int128 top = high + (low >> 64);
+        const auto bottom = static_cast<std::uint64_t>(low);
+        const int shift = (top >> 66) != 0 ? 3 : 2;
+        s = (top << (64 - shift)) | (bottom >> shift);
+        exponent += shift;
+        table[k] = {s, exponent};
+    }
+    return table;
+}();
+
+constexpr std::array<WidePower, widePowers + 1> powersOfFifth = [] {
+    std::array<WidePower, widePowers + 1> table{};
+    unsigned __int128 s = static_cast<unsigned __int128>(1) << 127;
+    int exponent = -127;
+    table[0] = {s, exponent};
+    for (int k = 1; k <= widePowers; ++k) {
+        // s / 5 lies in [2^124.7, 2^125.7): shift it back up by 2 or 3 bits, the bits the
+        // shift brings in taken from the remainder.
+        const unsigned __int128 quotient = s / 5;
+        const auto remainder = static_cast<unsigned>(s % 5);
+        const int shift = (quotient >> 125) != 0 ? 2 : 3;
+        s = (quotient << shift) + ((remainder << shift) / 5);
+        exponent -= shift;
+        table[k] = {s, exponent};
+    }
+    return table;
+}();
+
+// A non-negative value as a whole part and 64 bits of fraction (cut).
+struct Fixed
+{
+    std::uint64_t whole;
+    std::uint64_t fraction;
+};
+
+// v * 10^n for v = m * 2^p, as Fixed; false when that is not below 2^62 or not above
+// 2^-63 (out of the range any decision looks at). Its error is below 2^-112 of the value
+// (the table's cut, the product's cut) plus one unit of the fraction.
+bool scaledValue(std::uint64_t m, int p, int n, Fixed& out)
+{
+    if (n > widePowers || n < -widePowers)
+        return false;
+    const WidePower& power = n >= 0 ? powersOfFive[n] : powersOfFifth[-n];
+    const auto high = static_cast<std::uint64_t>(power.significand >> 64);
+    const auto low = static_cast<std::uint64_t>(power.significand);
+    // m * significand / 2^64, cut: 10^n = 5^n * 2^n.
+    const unsigned __int128 product = static_cast<unsigned __int128>(m) * high +
+                                      ((static_cast<unsigned __int128>(m) * low) >> 64);
+    const int fractionBits = -(p + power.exponent + n + 64);
+    if (fractionBits < 66 || fractionBits > 127)
+        return false;
+    out.whole = static_cast<std::uint64_t>(product >> fractionBits);
+    out.fraction = static_cast<std::uint64_t>(product >> (fractionBits - 64));
+    return true;
+}
+
+// Where a scaled value lies against `threshold` (a whole number, plus one half when
+// `half`), given that the step-by-step value may differ from it by `margin` units of
+// 2^-64: -1 below, +1 at or above, 0 too close to tell.
+int side(const Fixed& x, std::uint64_t threshold, bool half, std::uint64_t margin)
+{
+    const unsigned __int128 value = (static_cast<unsigned __int128>(x.whole) << 64) | x.fraction;
+    const unsigned __int128 limit =
+        (static_cast<unsigned __int128>(threshold) << 64) | (half ? std::uint64_t{1} << 63 : 0);
+    if (value >= limit)
+        return value - limit > margin ? 1 : 0;
+    return limit - value > margin ? -1 : 0;
+}
+
+// The bound on how far N steps may take the step-by-step value from the exact one, in
+// units of 2^-64, for values whose whole part is at most `whole`: N * 2^-63 of the value,
+// with room for N + 2 steps, plus the cuts of scaledValue.
+std::uint64_t stepMargin(int steps, std::uint64_t whole)
+{
+    return 2 * static_cast<std::uint64_t>(steps + 2) * (whole + 1) + 8;
+}
+
+// The decimal exponent e and the 15-digit integer q that the scaling steps of realToText
+// give for v > 0, found from exact products; false when a decision is too close to tell.
+bool scaleExactly(double v, int& e, std::uint64_t& q)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52 & 0x7FF);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    int p;
+    if (biased == 0) {
+        p = -1074; // subnormal
+    } else {
+        m |= std::uint64_t{1} << 52;
+        p = biased - 1075;
+    }
+    // The scaling: v * 10^s in [5e12, 5e13) when v is below 5e12 (s > 0 factors 10), in
+    // [1e12, 1e13) when v is at least 1e13 (-s factors 1/10), v itself in between; then
+    // one more factor 10 in every case. Both are decided on x = v * 10^(s+1) alone, which
+    // then lies in [5e13, 5e14), in [1e13, 1e14), or in [5e13, 1e14): the bounds and the
+    // margin scale with it.
+    int s = 0;
+    Fixed x{};
+    if (v < 5e12 || v >= 1e13) {
+        const std::uint64_t low = v < 5e12 ? 50000000000000 : 10000000000000;
+        // log10(v) from the binary exponent, to within one; floor(log2v * log10(2)) with
+        // log10(2) as 78913 / 2^18 and an arithmetic shift.
+        const int log2v = (biased == 0 ? -1074 + 63 - __builtin_clzll(m) : biased - 1023);
+        s = 12 - ((log2v * 78913) >> 18);
+        for (int tries = 0;; ++tries) {
+            if (tries == 4 || !scaledValue(m, p, s + 1, x))
+                return false;
+            if (x.whole < low)
+                ++s;
+            else if (x.whole >= low * 10)
+                --s;
+            else
+                break;
+        }
+        const std::uint64_t margin = stepMargin(std::abs(s) + 1, low * 10);
+        if (side(x, low, false, margin) != 1 || side(x, low * 10, false, margin) != -1)
+            return false;
+    } else if (!scaledValue(m, p, 1, x)) {
+        return false;
+    }
+    // Another factor 10 while the rounded value is below 1e14.
+    int n = s + 1;
+    const int below = side(x, 99999999999999, true, stepMargin(std::abs(s) + 1, x.whole));
+    if (below == 0)
+        return false;
+    if (below < 0 && !scaledValue(m, p, ++n, x))
+        return false;
+    // The final rounding to an integer, ties to even: the tie itself is never decided here.
+    const int steps = std::abs(s) + (n - s);
+    const int roundsUp = side(x, x.whole, true, stepMargin(steps, x.whole));
+    if (roundsUp == 0)
+        return false;
+    q = x.whole + (roundsUp > 0 ? 1 : 0);
+    e = 15 - n;
+    return true;
+}
+
+// The same by the steps themselves, in extended precision.
+void scaleStepByStep(double v, int& e, std::uint64_t& q)
+{
+    Extended x = v;
     // Scale x into [5e12, 5e13) or below 1e13, counting the decimal exponent.
-    int e = 15;
+    e = 15;
     while (x < 5e12L) {
         x *= 10;
         --e;
@@ -193,48 +368,98 @@ std::string realToText(double value)
     }
     // Round after every step until the integer has 15 digits. x itself is never
     // rounded, which makes 99999999999999.5 come out as 100000000000000.
-    Extended q = roundHalfEven(x);
-    while (q < 1e14L) {
+    Extended rounded = roundHalfEven(x);
+    while (rounded < 1e14L) {
         x *= 10;
         --e;
-        q = roundHalfEven(x);
+        rounded = roundHalfEven(x);
     }
+    q = static_cast<std::uint64_t>(rounded);
+}
 
-    // Write the text into a buffer: sign, "0." and leading zeros, the 15 digits with the
-    // point inside them, or the digits and trailing zeros.
-    std::uint64_t digits = static_cast<std::uint64_t>(q);
-    char digitText[15];
-    for (int k = 14; k >= 0; --k) {
-        digitText[k] = static_cast<char>('0' + digits % 10);
-        digits /= 10;
-    }
-    std::string text;
-    text.reserve(e >= 15 ? static_cast<std::size_t>(e) + 2
-                         : static_cast<std::size_t>(e <= 0 ? 19 - e : 17));
+constexpr char digitPairs[] = "00010203040506070809"
+                              "10111213141516171819"
+                              "20212223242526272829"
+                              "30313233343536373839"
+                              "40414243444546474849"
+                              "50515253545556575859"
+                              "60616263646566676869"
+                              "70717273747576777879"
+                              "80818283848586878889"
+                              "90919293949596979899";
+
+// The 8 decimal digits of n < 10^8, with leading zeros.
+void writeEightDigits(std::uint32_t n, char* out)
+{
+    const std::uint32_t high = n / 10000;
+    const std::uint32_t low = n % 10000;
+    std::memcpy(out, digitPairs + 2 * (high / 100), 2);
+    std::memcpy(out + 2, digitPairs + 2 * (high % 100), 2);
+    std::memcpy(out + 4, digitPairs + 2 * (low / 100), 2);
+    std::memcpy(out + 6, digitPairs + 2 * (low % 100), 2);
+}
+
+} // namespace
+
+char* realToText(double value, char* out)
+{
+    const auto put = [&out](std::string_view text) {
+        for (char c : text)
+            *out++ = c;
+        return out;
+    };
+    if (std::isnan(value))
+        return put("nan");
+    if (std::isinf(value))
+        return put(value < 0 ? "-inf" : "inf");
+    if (value == 0.0)
+        return put("0");
+    const bool negative = value < 0;
+    const double magnitude = negative ? -value : value;
+    int e;
+    std::uint64_t q;
+    if (!scaleExactly(magnitude, e, q))
+        scaleStepByStep(magnitude, e, q);
+
+    // The 15 digits of q (10^14 <= q < 10^15), written as 16 with a leading zero.
+    char digitBuffer[16];
+    writeEightDigits(static_cast<std::uint32_t>(q / 100000000), digitBuffer);
+    writeEightDigits(static_cast<std::uint32_t>(q % 100000000), digitBuffer + 8);
+    const char* digitText = digitBuffer + 1;
+
+    // Write the text: sign, "0." and leading zeros, the 15 digits with the point inside
+    // them, or the digits and trailing zeros. Trailing zeros after the point are trimmed,
+    // and the point with them when nothing is left after it; the first digit is never 0.
     if (negative)
-        text.push_back('-');
+        *out++ = '-';
     if (e >= 15) {
-        text.append(digitText, 15);
-        text.append(static_cast<std::size_t>(e - 15), '0');
-        return text;
+        std::memcpy(out, digitText, 15);
+        std::memset(out + 15, '0', static_cast<std::size_t>(e - 15));
+        return out + e;
     }
+    int kept = 15;
+    while (digitText[kept - 1] == '0')
+        --kept;
     if (e <= 0) {
-        text.append("0.");
-        text.append(static_cast<std::size_t>(-e), '0');
-        text.append(digitText, 15);
-    } else {
-        text.append(digitText, static_cast<std::size_t>(e));
-        text.push_back('.');
-        text.append(digitText + e, static_cast<std::size_t>(15 - e));
+        out[0] = '0';
+        out[1] = '.';
+        std::memset(out + 2, '0', static_cast<std::size_t>(-e));
+        out += 2 - e;
+        std::memcpy(out, digitText, 15);
+        return out + kept;
     }
-    // Trim trailing zeros, and the point when it is reached.
-    std::size_t end = text.size();
-    while (text[end - 1] == '0')
-        --end;
-    if (text[end - 1] == '.')
-        --end;
-    text.resize(end);
-    return text;
+    std::memcpy(out, digitText, 15);
+    if (kept <= e)
+        return out + e;
+    std::memmove(out + e + 1, out + e, static_cast<std::size_t>(15 - e));
+    out[e] = '.';
+    return out + kept + 1;
+}
+
+std::string realToText(double value)
+{
+    char text[maxRealTextLength];
+    return std::string(text, realToText(value, text));
 }
 
 std::string integerToText(std::int32_t i)

@@ -25,6 +25,14 @@ std::int32_t textToInteger(std::string_view s);
 // exponent form. Infinities and NaN are written "inf", "-inf" and "nan".
 std::string realToText(double x);
 
+// The longest text realToText gives: a sign, "0.", 323 zeros and 15 digits for the
+// smallest subnormal.
+inline constexpr std::size_t maxRealTextLength = 341;
+
+// realToText into `out`, which has room for maxRealTextLength characters; returns the end
+// of the text. For writers that keep their own buffer.
+char* realToText(double x, char* out);
+
 std::string integerToText(std::int32_t i);
 
 // Lowers "A".."Z" only; every other byte, Cyrillic letters included, stays as it is.

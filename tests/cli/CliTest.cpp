@@ -4,18 +4,31 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
+
+std::vector<char*> commandLine(const std::vector<std::string>& args)
+{
+    std::vector<char*> argv{const_cast<char*>(VIBROCONV_CLI)};
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
 
 struct CliRun
 {
@@ -26,24 +39,33 @@ struct CliRun
 };
 
 // Starts the tool with `args`, writes `input` to its standard input and collects both
-// outputs until it ends.
-CliRun runCli(const std::vector<std::string>& args, const std::string& input = {})
+// outputs until it ends. With `stdinPath` or `stdoutPath`, that stream is the file opened
+// there instead (and `input` or the collected output stays empty). With `oneProcessor`
+// the tool may run on one processor only, as under taskset.
+CliRun runCli(const std::vector<std::string>& args, const std::string& input = {},
+              const char* stdinPath = nullptr, const char* stdoutPath = nullptr,
+              bool oneProcessor = false)
 {
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
         std::abort();
     const pid_t pid = fork();
     if (pid == 0) {
-        dup2(in[0], 0);
-        dup2(out[1], 1);
+        cpu_set_t allowed;
+        if (oneProcessor && sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+            int first = 0;
+            while (!CPU_ISSET(first, &allowed))
+                ++first;
+            CPU_ZERO(&allowed);
+            CPU_SET(first, &allowed);
+            sched_setaffinity(0, sizeof allowed, &allowed);
+        }
+        dup2(stdinPath ? open(stdinPath, O_RDONLY) : in[0], 0);
+        dup2(stdoutPath ? open(stdoutPath, O_WRONLY) : out[1], 1);
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             close(fd);
-        std::vector<char*> argv{const_cast<char*>(VIBROCONV_CLI)};
-        for (const auto& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(VIBROCONV_CLI, argv.data());
+        execv(VIBROCONV_CLI, commandLine(args).data());
         _exit(127);
     }
     close(in[0]);
@@ -101,7 +123,7 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& input = {
 class Conversation
 {
 public:
-    Conversation()
+    explicit Conversation(const std::vector<std::string>& args = {})
     {
         if (pipe(in_) != 0 || pipe(out_) != 0)
             std::abort();
@@ -113,7 +135,7 @@ public:
             dup2(devNull, 2);
             for (int fd : {in_[0], in_[1], out_[0], out_[1]})
                 close(fd);
-            execl(VIBROCONV_CLI, VIBROCONV_CLI, static_cast<char*>(nullptr));
+            execv(VIBROCONV_CLI, commandLine(args).data());
             _exit(127);
         }
         close(in_[0]);
@@ -274,6 +296,11 @@ TEST(Cli, AnswersEachLineAsItArrives)
     EXPECT_EQ(tool.answer(), "");
     tool.say("100\n");
     EXPECT_EQ(tool.answer(), "0.00499999997514887");
+    // A line that has only begun to arrive does not hold back the answer before it.
+    tool.say("20\n10");
+    EXPECT_EQ(tool.answer(), "0.000000499999999502977");
+    tool.say("0\n");
+    EXPECT_EQ(tool.answer(), "0.00499999997514887");
 }
 
 TEST(Cli, MemoryStaysFlatOnLongInput)
@@ -291,6 +318,22 @@ TEST(Cli, MemoryStaysFlatOnLongInput)
 #else
     EXPECT_LT(run.maxResidentKiB, 32 * 1024) << "KiB";
 #endif
+}
+
+TEST(Cli, OneProcessorOrTwoGiveTheSameOutput)
+{
+    // Large enough for the batches to be split into two lanes where two processors are
+    // allowed, with an entry without a result in each half.
+    std::string input;
+    for (int i = 0; i < 300000; ++i)
+        input += i % 99991 == 5 ? "x\n" : std::to_string(i % 1700 / 10.0).substr(0, 5) + "\n";
+    const CliRun two = runCli({}, input);
+    const CliRun one = runCli({}, input, nullptr, nullptr, true);
+    EXPECT_EQ(two.status, 1);
+    EXPECT_EQ(one.status, two.status);
+    EXPECT_TRUE(one.out == two.out);
+    EXPECT_EQ(one.err, two.err);
+    EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 300000);
 }
 
 TEST(Cli, ExitStatus)
@@ -381,6 +424,237 @@ TEST(Cli, EvalPrintsTheValueOrTheMessage)
         EXPECT_EQ(run.out, c.out) << c.args.back();
         EXPECT_EQ(run.err, c.err) << c.args.back();
     }
+}
+
+TEST(Cli, EvalTakesTheWordAfterItAsTheFormula)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+        const char* errPart;
+    } cases[] = {
+        {{"--eval", "-2*3"}, 0, "-6\n", ""},
+        {{"--eval=-2*3"}, 0, "-6\n", ""},
+        {{"--eval", "--3"}, 1, "", "Ошибка синтаксиса"}, // the engine's answer, not an option
+        {{"--eval", "--help"}, 1, "", "Ошибка синтаксиса"},
+        {{"--eval", "%1*2", "--", "-4"}, 0, "-8\n", ""},
+        {{"--exact", "--eval", "%1", "-1"}, 0, "-1\n", ""},
+        {{"--", "--exact"}, 1, "\n", "entry 1 '--exact': not a number"},
+        {{"-5", "--exact", "20"}, 1, "\n4.999999995029773e-07\n", "entry 1 '-5'"},
+        {{"-x"}, 1, "\n", "entry 1 '-x': not a number"},
+        {{"--bogus"}, 2, "", "vibroconv-cli: unknown option '--bogus'\n"},
+        {{"--help=x"}, 2, "", "option '--help=x' takes no value"},
+        {{"--eval"}, 2, "", "--eval needs a FORMULA"},
+        {{"5", "--eval", "%1"}, 2, "", "after --eval FORMULA"},
+        {{"--eval", "%1", "1", "-"}, 2, "", "must be the only ARG"},
+        {{"--to-db", "--eval", "1"}, 2, "", "cannot be used together"},
+        {{"--version"}, 0, "vibroconv-cli " VIBROCONV_VERSION "\n", ""},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args);
+        const std::string shown = c.args.front() + " " + c.args.back();
+        EXPECT_EQ(run.status, c.status) << shown;
+        EXPECT_EQ(run.out, c.out) << shown;
+        EXPECT_NE(run.err.find(c.errPart), std::string::npos) << shown << ": " << run.err;
+        if (c.status == 2) {
+            EXPECT_NE(run.err.find("Try 'vibroconv-cli --help'"), std::string::npos);
+        }
+    }
+}
+
+TEST(Cli, FailedWritesEndWithAMessage)
+{
+    // A full disk: nothing reported as success.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"20"},
+                                                 {"--eval", "1+1"},
+                                                 {"--help"},
+                                                 {"--version"},
+                                                 {},
+                                                 {"--eval", "%1+%2", "-"}}) {
+        const CliRun run = runCli(args, "1 2\n20 3\n", nullptr, "/dev/full");
+        EXPECT_EQ(run.status, 2) << (args.empty() ? "(stdin)" : args.front());
+        EXPECT_EQ(run.err, "vibroconv-cli: write error: No space left on device\n");
+    }
+}
+
+TEST(Cli, UnreadableInputEndsWithAMessage)
+{
+    // A directory as standard input cannot be read: not an empty input.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"--eval", "%1", "-"}}) {
+        const CliRun run = runCli(args, {}, "/");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "vibroconv-cli: read error: Is a directory\n");
+    }
+}
+
+// Starts the tool on input that never ends, reads its first output line and closes its
+// output: the tool must end by itself, quietly, as a filter ends in "tool | head -1".
+// With `ignorePipeSignal` the tool starts with SIGPIPE ignored, as some callers leave it.
+void expectQuietEndOnClosedOutput(const std::vector<std::string>& args,
+                                  const std::string& inputLine, bool ignorePipeSignal)
+{
+    ::signal(SIGPIPE, SIG_IGN); // this test writes into the tool's input after it ends
+    int in[2], out[2], err[2];
+    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
+        std::abort();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        ::signal(SIGPIPE, ignorePipeSignal ? SIG_IGN : SIG_DFL);
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
+            close(fd);
+        execv(VIBROCONV_CLI, commandLine(args).data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    fcntl(in[1], F_SETFL, O_NONBLOCK);
+    fcntl(err[0], F_SETFL, O_NONBLOCK);
+    std::string chunk;
+    while (chunk.size() < 256 * 1024) // more than a pipe holds: the tool reads large batches
+        chunk += inputLine;
+    const auto feed = [&] { (void)!write(in[1], chunk.data(), chunk.size()); };
+    feed();
+    std::string first;
+    char c = 0;
+    pollfd answer{out[0], POLLIN, 0};
+    while (poll(&answer, 1, 10000) > 0 && read(out[0], &c, 1) == 1 && c != '\n')
+        first.push_back(c);
+    close(out[0]);
+    // Keep the input coming; the tool's next write finds its reader gone. Ten seconds
+    // without an end means it never noticed.
+    int status = 0;
+    pid_t ended = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((ended = waitpid(pid, &status, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        feed();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (ended == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    close(in[1]);
+    char message[256];
+    const ssize_t errLength = read(err[0], message, sizeof message);
+    close(err[0]);
+    EXPECT_FALSE(first.empty());
+    EXPECT_NE(ended, 0) << "the tool went on after its output was closed";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+    EXPECT_LE(errLength, 0) << std::string(message, errLength > 0 ? errLength : 0);
+}
+
+TEST(Cli, ClosedOutputEndsQuietly)
+{
+    for (bool ignorePipeSignal : {false, true}) {
+        SCOPED_TRACE(ignorePipeSignal ? "SIGPIPE ignored" : "SIGPIPE default");
+        expectQuietEndOnClosedOutput({}, "20\n", ignorePipeSignal);
+        expectQuietEndOnClosedOutput({"--eval", "%1*%2", "-"}, "20 3\n", ignorePipeSignal);
+    }
+}
+
+struct LineCase
+{
+    const char* line;
+    const char* output;    // the result line; empty for no result
+    const char* errorPart; // a part of the error line, for no result
+};
+
+TEST(Cli, EvalOnStandardInputGivesOneLineEach)
+{
+    const char* const formula = "sqrt(%1) + %2 ^ 2";
+    const LineCase cases[] = {
+        {"16 3", "13", nullptr},
+        {"  16\t3  ", "13", nullptr},
+        {"16 3 99", "13", nullptr}, // an extra field is an argument the formula does not read
+        {"2.25 1e1", "101.5", nullptr},
+        {"-1 0", "", "Ошибка вычисления в элементе MathEval Обнаружена в позиции"},
+        {"16", "", "Ошибка синтаксиса в элементе MathEval Обнаружена в позиции"},
+        {"", "", "Ошибка синтаксиса"},
+        {"16 abc", "", "argument 2 'abc': not a number"},
+        {"16 5e", "", "argument 2 '5e': not a number (unfinished)"},
+        {"1e400 1", "", "argument 1 '1e400': number beyond the range"},
+        {"4 1,5", "", "argument 2 '1,5': not a number"},
+        {"4\x01 1", "", "argument 1 '4\\x01': not a number"},
+        {"0.5E1 0", "2.23606797749979", nullptr},
+    };
+    std::string input;
+    for (const auto& c : cases)
+        input += std::string(c.line) + "\n";
+    const CliRun run = runCli({"--eval", formula, "-"}, input);
+    EXPECT_EQ(run.status, 1);
+    const auto out = lines(run.out);
+    ASSERT_EQ(out.size(), std::size(cases));
+    const auto err = lines(run.err);
+    std::size_t errLine = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto& c = cases[i];
+        EXPECT_EQ(out[i], c.output) << "line '" << c.line << "'";
+        if (c.errorPart == nullptr)
+            continue;
+        ASSERT_LT(errLine, err.size());
+        const std::string expectedStart = "vibroconv-cli: line " + std::to_string(i + 1) + ": ";
+        EXPECT_EQ(err[errLine].rfind(expectedStart, 0), 0u) << err[errLine];
+        EXPECT_NE(err[errLine].find(c.errorPart), std::string::npos) << err[errLine];
+        ++errLine;
+    }
+    EXPECT_EQ(errLine, err.size());
+}
+
+TEST(Cli, EvalOnStandardInputAgreesWithEvalOnArguments)
+{
+    const char* const formulas[] = {"0.00000005* exp( %1 * 0.1151292546 )",
+                                    "sqrt(%1) * sin(%2) ^ 3 + %1 / %2", "%1 div %2", "%0 + 1"};
+    const char* const argumentLines[] = {"20 1", "120.5 -0.5", "0.3 3", "1e-300 7", "5 0"};
+    for (const char* formula : formulas) {
+        std::string input, expectedOut;
+        int expectedStatus = 0;
+        for (const char* argumentLine : argumentLines) {
+            input += std::string(argumentLine) + "\n";
+            std::vector<std::string> args{"--eval", formula};
+            std::istringstream fields(argumentLine);
+            for (std::string field; fields >> field;)
+                args.push_back(field);
+            const CliRun once = runCli(args);
+            expectedOut += once.out.empty() ? "\n" : once.out;
+            expectedStatus = std::max(expectedStatus, once.status);
+        }
+        const CliRun batch = runCli({"--eval", formula, "-"}, input);
+        EXPECT_EQ(batch.out, expectedOut) << formula;
+        EXPECT_EQ(batch.status, expectedStatus) << formula;
+    }
+}
+
+TEST(Cli, EvalOnStandardInputAnswersEachLineAsItArrives)
+{
+    Conversation tool({"--eval", "%1 * %2", "-"});
+    tool.say("6 7\n");
+    EXPECT_EQ(tool.answer(), "42");
+    tool.say("x\n");
+    EXPECT_EQ(tool.answer(), "");
+    tool.say("1.5 -2\n");
+    EXPECT_EQ(tool.answer(), "-3");
+}
+
+TEST(Cli, EvalOnStandardInputKeepsMemoryFlat)
+{
+    std::string input;
+    for (int i = 0; i < 1000000; ++i)
+        input += std::to_string(i % 1600 / 10.0).substr(0, 5) + " 2\n";
+    const CliRun run = runCli({"--eval", "%1 ^ %2", "-"}, input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1000000);
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(run.maxResidentKiB, 32 * 1024) << "KiB";
+#endif
 }
 
 } // namespace

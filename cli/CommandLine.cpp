@@ -1,0 +1,110 @@
+#include "CommandLine.h"
+
+#include <getopt.h>
+
+namespace vibroconv {
+
+namespace {
+
+enum OptionCode : int
+{
+    optHelp = 'h',
+    optEval = 256,
+    optToDb,
+    optExact,
+    optVersion,
+};
+
+const option longOptions[] = {
+    {"eval", required_argument, nullptr, optEval}, {"to-db", no_argument, nullptr, optToDb},
+    {"exact", no_argument, nullptr, optExact},     {"help", no_argument, nullptr, optHelp},
+    {"version", no_argument, nullptr, optVersion}, {nullptr, 0, nullptr, 0},
+};
+
+// An element getopt_long is to read: a long option, "--", or -h. Everything else that
+// starts with "-" is a negative level or an unfinished entry, read as an entry.
+bool isOption(std::string_view arg)
+{
+    return arg.starts_with("--") || arg == "-h";
+}
+
+} // namespace
+
+CommandLine readCommandLine(int argc, char** argv)
+{
+    CommandLine line;
+    bool toDb = false;
+    bool eval = false;
+    opterr = 0; // the messages are ours
+    optind = 1;
+    // Options may stand between the entries; getopt_long reads one option element at a
+    // time ("+": it never reorders), the entries are taken here.
+    while (optind < argc && !eval) {
+        const std::string_view arg = argv[optind];
+        if (arg == "--") {
+            ++optind;
+            break;
+        }
+        if (!isOption(arg)) {
+            line.operands.push_back(arg);
+            ++optind;
+            continue;
+        }
+        switch (getopt_long(argc, argv, "+h", longOptions, nullptr)) {
+        case optHelp:
+            line.action = CommandLine::Action::help;
+            return line;
+        case optVersion:
+            line.action = CommandLine::Action::version;
+            return line;
+        case optExact:
+            line.exact = true;
+            break;
+        case optToDb:
+            toDb = true;
+            break;
+        case optEval:
+            eval = true;
+            line.formula = optarg;
+            break;
+        default: // '?'
+            if (optopt == optEval)
+                line.error = "--eval needs a FORMULA";
+            else if (optopt != 0)
+                line.error = "option '" + std::string(arg) + "' takes no value";
+            else
+                line.error = "unknown option '" + std::string(arg) + "'";
+            return line;
+        }
+    }
+    if (eval) {
+        if (toDb) {
+            line.error = "--eval and --to-db cannot be used together";
+            return line;
+        }
+        if (!line.operands.empty()) {
+            line.error = "the formula's arguments come after --eval FORMULA";
+            return line;
+        }
+        // "--eval FORMULA -- ARG ...": the marker is still the end of the options.
+        if (optind < argc && std::string_view(argv[optind]) == "--")
+            ++optind;
+    }
+    for (; optind < argc; ++optind)
+        line.operands.push_back(argv[optind]);
+
+    if (!eval) {
+        line.action = toDb ? CommandLine::Action::toDecibels : CommandLine::Action::toVelocity;
+    } else if (line.operands.size() == 1 && line.operands.front() == "-") {
+        line.action = CommandLine::Action::evaluateLines;
+        line.operands.clear();
+    } else {
+        line.action = CommandLine::Action::evaluate;
+        for (std::string_view operand : line.operands)
+            if (operand == "-")
+                line.error = "'-' (arguments from standard input) must be the only ARG";
+    }
+    return line;
+}
+
+} // namespace vibroconv

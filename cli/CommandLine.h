@@ -1,0 +1,35 @@
+// The command line of vibroconv-cli, read with getopt_long: what to do, and with what.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vibroconv {
+
+struct CommandLine
+{
+    enum class Action
+    {
+        help,
+        version,
+        toVelocity,    // dB to m/s, the tool's conversion
+        toDecibels,    // m/s to dB
+        evaluate,      // a formula once, with its arguments from the command line
+        evaluateLines, // a formula for each line of standard input ("-" as the arguments)
+    };
+
+    Action action = Action::toVelocity;
+    bool exact = false;
+    std::string_view formula;               // the argument of --eval
+    std::vector<std::string_view> operands; // entries, values, or the formula's arguments
+    std::string error;                      // a usage error; empty when the line is good
+};
+
+// Options are the long ones and -h; anything else that starts with a single "-" is an
+// entry ("-5" is a level), never an option. "--" ends the options. The argument after
+// --eval is always the formula, even when it starts with "-", and everything after the
+// formula is its arguments.
+CommandLine readCommandLine(int argc, char** argv);
+
+} // namespace vibroconv

@@ -1,0 +1,33 @@
+// The faster text conversions against the reference copies of the ones they replaced, on
+// arbitrary bytes: the text read as a number and converted from UTF-8, and its first eight
+// bytes taken as a double and written. Any difference is a crash.
+#include "ConversionsReference.h"
+
+#include "Cp1251.h"
+#include "TextNumbers.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (flowkit::isNumberText(text) != reference::text::isNumberText(text))
+        std::abort();
+    const double read = flowkit::textToReal(text);
+    const double expectedRead = reference::text::textToReal(text);
+    if (std::memcmp(&read, &expectedRead, sizeof read) != 0)
+        std::abort();
+    if (flowkit::utf8ToCp1251(text) != reference::cp1251::utf8ToCp1251(text))
+        std::abort();
+    if (size >= sizeof(double)) {
+        double x;
+        std::memcpy(&x, data, sizeof x);
+        if (flowkit::realToText(x) != reference::text::realToText(x))
+            std::abort();
+    }
+    return 0;
+}
