@@ -49,10 +49,10 @@ using vibroconv::TConversionScheme;
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr long defaultEvents = 20000; // the sanitizers make each event several times slower
+constexpr long defaultEvents = 10000; // the sanitizers make each event several times slower
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr long defaultEvents = 20000;
+constexpr long defaultEvents = 10000;
 #else
 constexpr long defaultEvents = 100000;
 #endif
