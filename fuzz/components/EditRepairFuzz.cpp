@@ -228,17 +228,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// Back to the state after start-up: empty, nothing valid yet, the guard cleared for the
+// program's own change that empties the box (which also drops the box's undo history), and
+// nothing on the clipboard. Done at the end of every input too, so that an input frees what
+// it allocated and the leak check only runs when something really stayed behind.
+void reset()
 {
-    // Back to the state after start-up: empty, nothing valid yet, the guard cleared for the
-    // program's own change that empties the box.
     TKEdit& component = *harness->box;
     component.changeGuard = false;
     component.edit().setText({});
-    component.lastValidText.clear();
+    component.lastValidText = std::string();
     component.lastValidCaret = 0;
     QApplication::clipboard()->clear();
+}
 
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    reset();
     Bytes in(data, size);
     while (!in.empty()) {
         edit(in);
@@ -248,5 +254,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // than the edits themselves.
     if (size > 64)
         QApplication::processEvents();
+    reset();
     return 0;
 }
