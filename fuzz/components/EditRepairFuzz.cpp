@@ -1,0 +1,259 @@
+// Arbitrary edit sequences into the number box: the real edit box component in number
+// mode, on its real Qt line edit, fed with key events, selections and pastes decoded from
+// the fuzzer's bytes. After every edit the box must hold a number text, an unfinished
+// number or its last valid text, and every value it fires must be the reading of the
+// text it shows.
+#include "NumberEntry.h"
+#include "TApplication.h"
+#include "TControlImpl.h"
+#include "TEdit.h"
+#include "TKEdit.h"
+#include "TKMainForm.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <memory>
+#include <string>
+
+using namespace flowkit;
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const std::string& text)
+{
+    std::fprintf(stderr, "edit repair: %s; box text '%s'\n", what, text.c_str());
+    std::abort();
+}
+
+// Receives the box's `changed` output: the value must be the reading of the text shown.
+class ChangeCheck : public TObject
+{
+public:
+    explicit ChangeCheck(const TKEdit& box) : box_(box) {}
+    void changed(TData& d, std::uint16_t)
+    {
+        const std::string text = box_.edit().text();
+        const EntryReading reading = readEntry(text);
+        if (reading.kind != EntryKind::number)
+            fail("fired a value for a text that is no number", text);
+        if (d.kind != kindReal || !(d.realValue == reading.value))
+            fail("fired a value that is not the reading of the text", text);
+    }
+
+private:
+    const TKEdit& box_;
+};
+
+struct Harness
+{
+    int argc = 1;
+    char name[20] = "edit_repair_fuzz";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<TApplication> app;
+    std::unique_ptr<TKMainForm> form;
+    std::unique_ptr<TKEdit> box;
+    std::unique_ptr<ChangeCheck> check;
+    QLineEdit* line = nullptr;
+};
+
+Harness* harness = nullptr;
+
+// The bytes of one input, read from the front; past the end every read gives 0.
+class Bytes
+{
+public:
+    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool empty() const { return pos_ >= size_; }
+    std::uint8_t next() { return pos_ < size_ ? data_[pos_++] : 0; }
+    std::string take(std::size_t n)
+    {
+        n = std::min(n, size_ - pos_);
+        std::string s(reinterpret_cast<const char*>(data_ + pos_), n);
+        pos_ += n;
+        return s;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+void key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
+    QApplication::sendEvent(harness->line, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, modifiers, text);
+    QApplication::sendEvent(harness->line, &release);
+}
+
+// Types one character as the keyboard would send it.
+void type(const QString& c)
+{
+    const QChar upper = c.isEmpty() ? QChar() : c.at(0).toUpper();
+    key(upper.unicode(), Qt::NoModifier, c);
+}
+
+// The characters an entry is made of, and those the repair must refuse.
+const char entryCharacters[] = "0123456789.-+eE, x";
+
+// One edit decoded from the bytes.
+void edit(Bytes& in)
+{
+    TEdit& box = harness->box->edit();
+    const std::uint8_t op = in.next();
+    switch (op % 12) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        type(QString(QChar(entryCharacters[in.next() % (sizeof entryCharacters - 1)])));
+        break;
+    case 4: // any Windows-1251 character, control characters and Cyrillic included
+        type(toQt(std::string(1, char(in.next()))));
+        break;
+    case 5:
+        key(Qt::Key_Backspace, in.next() & 1 ? Qt::ControlModifier : Qt::NoModifier);
+        break;
+    case 6:
+        key(Qt::Key_Delete, in.next() & 1 ? Qt::ControlModifier : Qt::NoModifier);
+        break;
+    case 7: { // caret moves, with Shift a selection
+        static const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
+        const std::uint8_t m = in.next();
+        Qt::KeyboardModifiers modifiers;
+        if (m & 4)
+            modifiers |= Qt::ShiftModifier;
+        if (m & 8)
+            modifiers |= Qt::ControlModifier;
+        key(keys[m & 3], modifiers);
+        break;
+    }
+    case 8: { // a selection anywhere, through the window layer
+        const int start = in.next();
+        const int length = in.next() % 8;
+        box.setSelection(start % (int(box.text().size()) + 2), length);
+        break;
+    }
+    case 9: { // a paste of up to 4095 bytes at the caret, over the selection
+        const std::size_t length = ((std::size_t(in.next()) << 8) | in.next()) % 4096;
+        QApplication::clipboard()->setText(toQt(in.take(length)));
+        key(Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    case 10: { // the edit shortcuts of a line edit
+        static const struct
+        {
+            int code;
+            Qt::KeyboardModifiers modifiers;
+        } shortcuts[] = {
+            {Qt::Key_A, Qt::ControlModifier},
+            {Qt::Key_Z, Qt::ControlModifier},
+            {Qt::Key_Y, Qt::ControlModifier},
+            {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+            {Qt::Key_X, Qt::ControlModifier},
+            {Qt::Key_C, Qt::ControlModifier},
+            {Qt::Key_K, Qt::ControlModifier},
+            {Qt::Key_U, Qt::ControlModifier},
+            {Qt::Key_Insert, Qt::ShiftModifier},
+            {Qt::Key_Delete, Qt::ShiftModifier},
+            {Qt::Key_Return, Qt::NoModifier},
+            {Qt::Key_Enter, Qt::NoModifier},
+        };
+        const auto& s = shortcuts[in.next() % std::size(shortcuts)];
+        key(s.code, s.modifiers);
+        break;
+    }
+    case 11: // a digit: the commonest key
+        type(QString(QChar('0' + in.next() % 10)));
+        break;
+    }
+}
+
+void checkInvariants()
+{
+    const TKEdit& component = *harness->box;
+    const TEdit& box = component.edit();
+    const std::string text = box.text();
+    const EntryKind kind = readEntry(text).kind;
+    if (kind != EntryKind::number && kind != EntryKind::unfinished &&
+        text != component.lastValidText)
+        fail("the box holds a text that cannot become a number", text);
+    const EntryKind last = readEntry(component.lastValidText).kind;
+    if (last != EntryKind::number && last != EntryKind::empty)
+        fail("the last valid text is no number", component.lastValidText);
+    if (!component.changeGuard)
+        fail("the guard is left cleared: the next change of the user would be lost", text);
+    if (box.selStart() < 0 || box.selStart() + box.selLength() > int(text.size()))
+        fail("the selection lies outside the text", text);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    harness = new Harness;
+    harness->app = std::make_unique<TApplication>(harness->argc, harness->argv);
+    harness->form = std::make_unique<TKMainForm>();
+    harness->form->width = 332;
+    harness->form->height = 224;
+    harness->form->initialize();
+    harness->box = std::make_unique<TKEdit>(harness->form.get());
+    TKEdit& box = *harness->box;
+    box.left = 8;
+    box.top = 24;
+    box.width = 121;
+    box.height = 21;
+    box.numberMode = true;
+    box.initialize();
+    harness->check = std::make_unique<ChangeCheck>(box);
+    installLink(box.changed, &ChangeCheck::changed, harness->check.get(), 0);
+    box.finish();
+    harness->form->finish();
+    setDispatch(true);
+    harness->form->startAction();
+    harness->line = qobject_cast<QLineEdit*>(implOf(box.edit()).widget);
+    if (!harness->line)
+        fail("the edit box is no line edit", {});
+    harness->line->setFocus();
+    return 0;
+}
+
+// Back to the state after start-up: empty, nothing valid yet, the guard cleared for the
+// program's own change that empties the box (which also drops the box's undo history), and
+// nothing on the clipboard. Done at the end of every input too, so that an input frees what
+// it allocated and the leak check only runs when something really stayed behind.
+void reset()
+{
+    TKEdit& component = *harness->box;
+    component.changeGuard = false;
+    component.edit().setText({});
+    component.lastValidText = std::string();
+    component.lastValidCaret = 0;
+    QApplication::clipboard()->clear();
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    reset();
+    Bytes in(data, size);
+    while (!in.empty()) {
+        edit(in);
+        checkInvariants();
+    }
+    // Painting and the other posted events, after the longer inputs only: they cost more
+    // than the edits themselves.
+    if (size > 64)
+        QApplication::processEvents();
+    reset();
+    return 0;
+}
