@@ -203,8 +203,12 @@ void attachWidget(TControl& control, QWidget* widget, bool createdSunken, bool f
     d.widget = widget;
     d.createdSunken = createdSunken;
     d.frameBased = frameBased;
-    if (d.parent && implOf(*d.parent).widget)
+    if (d.parent && implOf(*d.parent).widget) {
         widget->setParent(implOf(*d.parent).widget); // a child, no longer a window of its own
+        // No size until the owner gives it bounds: Qt's default of 640 x 480 would be
+        // reported as the first client size.
+        widget->setGeometry(0, 0, 0, 0);
+    }
     // Deleted with its parent: forget it.
     QObject::connect(widget, &QObject::destroyed, [&d] { d.widget = nullptr; });
     d.events = new ControlEvents(widget, &control); // owned by the widget
