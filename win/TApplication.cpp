@@ -10,8 +10,11 @@
 #include <QDir>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QToolTip>
@@ -111,8 +114,15 @@ QIcon loadIcon(const std::string& name)
     if (name.empty())
         return icon;
     const QDir group(QStringLiteral(":/icons/") + toQt(name));
-    for (const QString& file : group.entryList(QDir::Files, QDir::Name))
-        icon.addFile(group.filePath(file));
+    for (const QString& file : group.entryList(QDir::Files, QDir::Name)) {
+        // Read as PNG without asking the image plugins: probing them would load the gif,
+        // ico and jpeg readers (and their libraries) for nothing.
+        QImageReader reader(group.filePath(file), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 

@@ -62,7 +62,7 @@ std::string fromQt(const QString& text);
 int fromQtPosition(const QString& text, int position, int breakWidth);
 int toQtPosition(const QString& text, int position, int breakWidth);
 
-// The icon group `name` of the program's resources: every image in ":/icons/<name>/".
+// The icon group `name` of the program's resources: every PNG image in ":/icons/<name>/".
 // A null icon when there is none.
 QIcon loadIcon(const std::string& name);
 
