@@ -31,6 +31,15 @@ namespace {
 
 TApplication* theApplication = nullptr;
 
+// The icon group read last, kept while the application lives: the main form and the
+// application ask for the same group one after the other.
+struct LoadedIcon
+{
+    std::string name;
+    QIcon icon;
+};
+std::unique_ptr<LoadedIcon> lastIcon;
+
 // Messages the window system gives while it looks for a display. They are held back: when
 // no display can be opened, one line of our own replaces them and the process ends; when
 // one can, they are passed on.
@@ -113,6 +122,8 @@ QIcon loadIcon(const std::string& name)
     QIcon icon;
     if (name.empty())
         return icon;
+    if (lastIcon && lastIcon->name == name)
+        return lastIcon->icon;
     const QDir group(QStringLiteral(":/icons/") + toQt(name));
     for (const QString& file : group.entryList(QDir::Files, QDir::Name)) {
         // Read as PNG without asking the image plugins: probing them would load the gif,
@@ -123,6 +134,8 @@ QIcon loadIcon(const std::string& name)
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
     }
+    if (theApplication)
+        lastIcon = std::make_unique<LoadedIcon>(LoadedIcon{name, icon});
     return icon;
 }
 
@@ -159,6 +172,7 @@ TApplication::TApplication(int& argc, char** argv) : d_(std::make_unique<Impl>()
 
 TApplication::~TApplication()
 {
+    lastIcon.reset(); // its pixmaps go before the window system
     setMessageBoxHook(std::move(d_->previousHook));
     theApplication = nullptr;
 }
