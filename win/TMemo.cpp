@@ -66,6 +66,11 @@ public:
     // Sets the text without reporting it; the caller reports.
     void setTextQuietly(const QString& text)
     {
+        // Emptying a box that is empty and has no edit to undo or redo would leave it as it
+        // is: skip rebuilding its document (and repainting the box).
+        const QTextDocument* doc = document();
+        if (text.isEmpty() && doc->isEmpty() && !doc->isUndoAvailable() && !doc->isRedoAvailable())
+            return;
         ++ownChanges_;
         if (text.isEmpty() && document()->isEmpty())
             document()->clearUndoRedoStacks(); // all a rebuild would change

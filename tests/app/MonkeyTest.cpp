@@ -88,7 +88,7 @@ protected:
             setMessageBoxHook([this](const std::string& text, const std::string& caption) {
                 boxes.push_back(caption + ": " + text);
             });
-        vibroconv::startStep(*TApplication::instance(), *scheme.MainWindow);
+        vibroconv::startStep();
         QWidget* window = widgetOf(scheme.MainWindow->form());
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));

@@ -185,6 +185,31 @@ TEST(MemoBox, LinesAreSeparatedByCrLf)
     EXPECT_EQ(log.texts, (std::vector<std::string>{"a", "a\r\n", "a\r\nb"}));
 }
 
+TEST(MemoBox, EmptyingIsReportedAndLeavesNothingToUndoAsAnyTextDoes)
+{
+    TForm form;
+    TMemo memo(&form);
+    ChangeLog log(memo);
+    memo.setText("");
+    memo.setText(""); // empty already: still a change the program made
+    EXPECT_EQ(log.texts, (std::vector<std::string>{"", ""}));
+
+    // Typed and deleted again: the box is empty but has edits to undo.
+    QWidget* box = widgetOf(memo);
+    QTest::keyClicks(box, "ab");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(memo.text(), "");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(memo.text(), "");
+    // Setting a text starts the box afresh, the empty text too.
+    memo.setText("");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo.text(), "");
+}
+
 TEST(MemoBox, SettingsOfTheWarningBox)
 {
     TForm form;

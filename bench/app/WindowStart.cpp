@@ -1,0 +1,114 @@
+// Measures a window program from outside, on the X display in DISPLAY: the time from its
+// start to its first top-level window being mapped, the processor time its threads had used
+// by then, and its peak resident memory.
+//
+//   window_start SETTLE_MS COMMAND [ARG ...]
+//
+// Starts COMMAND, waits for the first MapNotify of a child of the root window, lets the
+// program run SETTLE_MS milliseconds more (so that its first paint is counted in its
+// memory), ends it with SIGTERM and prints
+// "<milliseconds to map> <peak RSS in KiB> <processor milliseconds to map>".
+// The processor time counts only the program's own work, so it varies far less than the
+// wall time on a busy machine.
+// Exit status 1 when the program ends or 10 s pass before a window is mapped.
+#include <X11/Xlib.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The processor time the running threads of `pid` have used so far, in milliseconds (the first
+// field of each thread's schedstat, in nanoseconds); -1 when it cannot be read.
+double processorMs(pid_t pid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/task", int(pid));
+    DIR* tasks = opendir(path);
+    if (!tasks)
+        return -1;
+    double ns = 0;
+    while (const dirent* task = readdir(tasks)) {
+        if (task->d_name[0] == '.')
+            continue;
+        char file[352];
+        std::snprintf(file, sizeof file, "%s/%s/schedstat", path, task->d_name);
+        if (FILE* f = std::fopen(file, "r")) {
+            unsigned long long onCpu = 0;
+            if (std::fscanf(f, "%llu", &onCpu) == 1)
+                ns += double(onCpu);
+            std::fclose(f);
+        }
+    }
+    closedir(tasks);
+    return ns / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: window_start SETTLE_MS COMMAND [ARG ...]\n");
+        return 2;
+    }
+    const int settleMs = std::atoi(argv[1]);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "window_start: cannot open the display\n");
+        return 2;
+    }
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, True);
+
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(argv[2], argv + 2);
+        _exit(127);
+    }
+
+    double mappedMs = -1;
+    double mappedCpuMs = -1;
+    const int fd = ConnectionNumber(display);
+    while (mappedMs < 0) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && !event.xmap.override_redirect) {
+                mappedMs = std::chrono::duration<double, std::milli>(clock::now() - start).count();
+                mappedCpuMs = processorMs(child);
+                break;
+            }
+        }
+        if (mappedMs >= 0)
+            break;
+        if (clock::now() - start > std::chrono::seconds(10) ||
+            waitpid(child, nullptr, WNOHANG) != 0) {
+            std::fprintf(stderr, "window_start: no window was mapped\n");
+            kill(child, SIGKILL);
+            return 1;
+        }
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, 5);
+    }
+
+    usleep(static_cast<useconds_t>(settleMs) * 1000);
+    kill(child, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    std::printf("%.2f %ld %.2f\n", mappedMs, usage.ru_maxrss, mappedCpuMs);
+    XCloseDisplay(display);
+    return 0;
+}
