@@ -1,5 +1,6 @@
 #include "TKMathEval.h"
 
+#include "ErrorMessage.h"
 #include "MessageBox.h"
 
 #include <algorithm>

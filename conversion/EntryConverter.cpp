@@ -3,7 +3,7 @@
 #include "Comparator.h"
 #include "ConversionSettings.h"
 #include "Cp1251.h"
-#include "ErrorCode.h"
+#include "ErrorMessage.h"
 #include "NumberEntry.h"
 #include "TextNumbers.h"
 

@@ -1,5 +1,7 @@
 #include "FormulaRunner.h"
 
+#include "ErrorMessage.h"
+
 namespace flowkit {
 
 namespace {

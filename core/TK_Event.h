@@ -8,19 +8,13 @@
 #pragma once
 
 #include "TData.h"
+#include "TObject.h"
 
 #include <cstdint>
 #include <string>
 #include <type_traits>
 
 namespace flowkit {
-
-// The root class of every component: what a link's target is.
-class TObject
-{
-public:
-    virtual ~TObject() = default;
-};
 
 // An input operation or a data-provider operation: called on the target with the value
 // (passed by reference) and the link's index.

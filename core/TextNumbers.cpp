@@ -130,6 +130,10 @@ double textToReal(std::string_view s)
         if (isDigit(c)) {
             const int digit = c - '0';
             if (!inFraction) {
+                // The character code is added and 48 taken off afterwards, in two extended
+                // steps: r * 10 + c - 48, not r * 10 + digit. Once the value passes 2^64 each
+                // step rounds to the 64-bit significand, so the two orders round differently
+                // for about 1 in 1,000 long integers; the reading is defined by this order.
                 r = static_cast<double>(static_cast<Extended>(r) * 10 + c - 48);
             } else {
                 if (fractionDigits < scaleSteps)

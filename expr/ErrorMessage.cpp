@@ -1,4 +1,4 @@
-#include "ErrorCode.h"
+#include "ErrorMessage.h"
 
 #include "TextNumbers.h"
 

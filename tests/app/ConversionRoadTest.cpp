@@ -2,7 +2,7 @@
 // the result box, the memo and the readout's pixels as the user would see them.
 #include "ConversionSettings.h"
 #include "Cp1251.h"
-#include "ErrorCode.h"
+#include "ErrorMessage.h"
 #include "LedRenderer.h"
 #include "MessageBox.h"
 #include "Program.h"

@@ -2,6 +2,7 @@
 // arguments pulled through the data inputs, the outputs deferred, the message box.
 #include "TKMathEval.h"
 
+#include "ErrorMessage.h"
 #include "MessageBox.h"
 #include "TArrayValue.h"
 #include "TMatrixValue.h"

@@ -1,6 +1,7 @@
 // evaluateFormula: the engine without components, for the command-line tool.
 #include "EvaluateFormula.h"
 
+#include "ErrorMessage.h"
 #include "TextNumbers.h"
 
 #include <gtest/gtest.h>
