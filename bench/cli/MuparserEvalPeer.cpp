@@ -43,8 +43,13 @@ int main(int argc, char** argv)
     std::array<double, maxArguments> arguments{};
     mu::Parser parser;
     try {
-        for (int i = 0; i < maxArguments; ++i)
-            parser.DefineVar("a" + std::to_string(i + 1), &arguments[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < maxArguments; ++i) {
+            // Appended rather than "a" + std::to_string(...): GCC 12 at -O3 warns falsely
+            // (-Wrestrict) about the inlined concatenation.
+            std::string name(1, 'a');
+            name += std::to_string(i + 1);
+            parser.DefineVar(name, &arguments[static_cast<std::size_t>(i)]);
+        }
         parser.SetExpr(muparserFormula(argv[1]));
         parser.Eval(); // parses once; later calls run the parsed form
     } catch (const mu::Parser::exception_type& error) {
