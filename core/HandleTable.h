@@ -36,4 +36,36 @@ private:
     std::int32_t next_ = 0;
 };
 
+// What arrays and matrices share: an object of type T that TData records name by a
+// reference, registered in T's own table for as long as it lives. Not copyable: a copy
+// would need a reference of its own, and records name the original.
+template <typename T> class HandleOwner
+{
+public:
+    HandleOwner(const HandleOwner&) = delete;
+    HandleOwner& operator=(const HandleOwner&) = delete;
+
+    // The reference a TData carries for this object.
+    std::int32_t handle() const { return handle_; }
+    // The living object a reference names, or nullptr.
+    static const T* find(std::int32_t handle)
+    {
+        return static_cast<const T*>(table().find(handle));
+    }
+
+protected:
+    // The table keeps the base: the object is only turned into a T once it is whole.
+    HandleOwner() : handle_(table().add(this)) {}
+    ~HandleOwner() { table().remove(handle_); }
+
+private:
+    static HandleTable<const HandleOwner>& table()
+    {
+        static HandleTable<const HandleOwner> objects;
+        return objects;
+    }
+
+    std::int32_t handle_;
+};
+
 } // namespace flowkit

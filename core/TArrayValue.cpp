@@ -1,32 +1,16 @@
 #include "TArrayValue.h"
 
 #include "Extended.h"
-#include "HandleTable.h"
 
 #include <utility>
 
 namespace flowkit {
 
-namespace {
-
-HandleTable<const TArrayValue>& arrays()
-{
-    static HandleTable<const TArrayValue> table;
-    return table;
-}
-
-} // namespace
-
-TArrayValue::TArrayValue() : handle_(arrays().add(this)) {}
+TArrayValue::TArrayValue() = default;
 
 TArrayValue::TArrayValue(std::vector<TData> values) : TArrayValue()
 {
     items = std::move(values);
-}
-
-TArrayValue::~TArrayValue()
-{
-    arrays().remove(handle_);
 }
 
 bool TArrayValue::readItem(const TData& index, TData& item) const
@@ -39,17 +23,9 @@ bool TArrayValue::readItem(const TData& index, TData& item) const
     return true;
 }
 
-const TArrayValue* TArrayValue::find(std::int32_t handle)
-{
-    return arrays().find(handle);
-}
-
 void makeArrayRef(TData& d, const TArrayValue& array)
 {
-    d.kind = kindArray;
-    d.intValue = array.handle();
-    d.pendingEvent = nullptr;
-    d.next = nullptr;
+    makeReference(d, kindArray, array.handle());
 }
 
 } // namespace flowkit

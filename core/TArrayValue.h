@@ -3,6 +3,7 @@
 // item of it for '%N[i]'.
 #pragma once
 
+#include "HandleTable.h"
 #include "TData.h"
 
 #include <cstdint>
@@ -10,14 +11,11 @@
 
 namespace flowkit {
 
-class TArrayValue
+class TArrayValue : public HandleOwner<TArrayValue>
 {
 public:
     TArrayValue();
     explicit TArrayValue(std::vector<TData> items);
-    ~TArrayValue();
-    TArrayValue(const TArrayValue&) = delete;
-    TArrayValue& operator=(const TArrayValue&) = delete;
 
     // The items, indexed from 0.
     std::vector<TData> items;
@@ -25,14 +23,6 @@ public:
     // Reads the item at `index`: the index is read as a real and rounded to the nearest
     // integer, ties to even. False, and `item` untouched, when there is no such item.
     bool readItem(const TData& index, TData& item) const;
-
-    // The reference a TData carries for this array.
-    std::int32_t handle() const { return handle_; }
-    // The living array a reference names, or nullptr.
-    static const TArrayValue* find(std::int32_t handle);
-
-private:
-    std::int32_t handle_;
 };
 
 // d := a reference to `array` (kind `kindArray`, the reference in `intValue`).

@@ -39,6 +39,14 @@ void makeInteger(TData& d, std::int32_t i)
     d.next = nullptr;
 }
 
+void makeReference(TData& d, std::uint8_t kind, std::int32_t handle)
+{
+    d.kind = kind;
+    d.intValue = handle;
+    d.pendingEvent = nullptr;
+    d.next = nullptr;
+}
+
 std::string toText(const TData& d)
 {
     switch (d.kind) {

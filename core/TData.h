@@ -36,6 +36,8 @@ void makeEmpty(TData& d);
 void makeString(TData& d, std::string s);
 void makeReal(TData& d, double x);
 void makeInteger(TData& d, std::int32_t i);
+// d := the reference `handle` to an array or matrix, of kind kindArray or kindMatrix.
+void makeReference(TData& d, std::uint8_t kind, std::int32_t handle);
 
 std::string toText(const TData& d);
 double toReal(const TData& d);

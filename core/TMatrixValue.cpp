@@ -1,31 +1,13 @@
 #include "TMatrixValue.h"
 
-#include "HandleTable.h"
-
 #include <algorithm>
 
 namespace flowkit {
 
-namespace {
-
-HandleTable<const TMatrixValue>& matrices()
-{
-    static HandleTable<const TMatrixValue> table;
-    return table;
-}
-
-} // namespace
-
 TMatrixValue::TMatrixValue(std::int32_t rows, std::int32_t columns)
     : rows_(std::max(rows, 0)), columns_(std::max(columns, 0)),
-      items_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_)),
-      handle_(matrices().add(this))
+      items_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_))
 {
-}
-
-TMatrixValue::~TMatrixValue()
-{
-    matrices().remove(handle_);
 }
 
 bool TMatrixValue::contains(std::int32_t row, std::int32_t column) const
@@ -48,17 +30,9 @@ void TMatrixValue::setItem(std::int32_t row, std::int32_t column, const TData& v
                static_cast<std::size_t>(column)] = value;
 }
 
-const TMatrixValue* TMatrixValue::find(std::int32_t handle)
-{
-    return matrices().find(handle);
-}
-
 void makeMatrixRef(TData& d, const TMatrixValue& matrix)
 {
-    d.kind = kindMatrix;
-    d.intValue = matrix.handle();
-    d.pendingEvent = nullptr;
-    d.next = nullptr;
+    makeReference(d, kindMatrix, matrix.handle());
 }
 
 } // namespace flowkit

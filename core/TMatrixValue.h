@@ -3,6 +3,7 @@
 // one item of it for '%N[i, j]'.
 #pragma once
 
+#include "HandleTable.h"
 #include "TData.h"
 
 #include <cstdint>
@@ -10,14 +11,11 @@
 
 namespace flowkit {
 
-class TMatrixValue
+class TMatrixValue : public HandleOwner<TMatrixValue>
 {
 public:
     // A matrix of `rows` x `columns` empty items (a negative size counts as 0).
     TMatrixValue(std::int32_t rows, std::int32_t columns);
-    ~TMatrixValue();
-    TMatrixValue(const TMatrixValue&) = delete;
-    TMatrixValue& operator=(const TMatrixValue&) = delete;
 
     std::int32_t rows() const { return rows_; }
     std::int32_t columns() const { return columns_; }
@@ -27,18 +25,12 @@ public:
     // Stores `value` at (row, column); a place outside the matrix is ignored.
     void setItem(std::int32_t row, std::int32_t column, const TData& value);
 
-    // The reference a TData carries for this matrix.
-    std::int32_t handle() const { return handle_; }
-    // The living matrix a reference names, or nullptr.
-    static const TMatrixValue* find(std::int32_t handle);
-
 private:
     bool contains(std::int32_t row, std::int32_t column) const;
 
     std::int32_t rows_;
     std::int32_t columns_;
     std::vector<TData> items_; // row by row
-    std::int32_t handle_;
 };
 
 // d := a reference to `matrix` (kind `kindMatrix`, the reference in `intValue`).
