@@ -2,6 +2,7 @@
 
 #include "TextNumbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,15 +10,23 @@ namespace flowkit {
 
 EntryReading readEntry(std::string_view text)
 {
-    std::string lowered = lowerAscii(text);
-    if (isNumberText(lowered)) {
-        const double value = textToReal(lowered);
+    // Lowering changes only texts with capitals; the others, nearly every entry, are read
+    // where they stand.
+    std::string lowered;
+    std::string_view s = text;
+    if (std::any_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+        lowered = lowerAscii(text);
+        s = lowered;
+    }
+    if (isNumberText(s)) {
+        const double value = textToReal(s);
         if (!std::isfinite(value))
             return {EntryKind::invalid, 0.0};
         return {EntryKind::number, value};
     }
-    lowered.push_back('0');
-    if (isNumberText(lowered))
+    std::string completed(s);
+    completed.push_back('0');
+    if (isNumberText(completed))
         return {text.empty() ? EntryKind::empty : EntryKind::unfinished, 0.0};
     return {EntryKind::invalid, 0.0};
 }
