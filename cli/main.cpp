@@ -7,6 +7,7 @@
 #include "LineReader.h"
 #include "NumberEntry.h"
 #include "Output.h"
+#include "ResultMemo.h"
 #include "TextNumbers.h"
 
 #include <charconv>
@@ -115,6 +116,12 @@ public:
     bool run(std::string_view entryUtf8, bool tooLong, unsigned long long number, std::string& out,
              std::string& err)
     {
+        std::string_view known;
+        if (!tooLong && memo_.find(entryUtf8, known)) {
+            out += known;
+            out.push_back('\n');
+            return true;
+        }
         vibroconv::Conversion conversion;
         if (tooLong) {
             conversion.reason = "entry too long";
@@ -122,8 +129,11 @@ public:
             flowkit::utf8ToCp1251(entryUtf8, entry_);
             conversion = converter_.convert(entry_);
         }
-        if (conversion.ok)
+        if (conversion.ok) {
+            const std::size_t start = out.size();
             appendResult(out, conversion.value, exact_);
+            memo_.keep(entryUtf8, std::string_view(out).substr(start));
+        }
         out.push_back('\n');
         if (!conversion.ok) {
             err += "vibroconv-cli: entry ";
@@ -140,7 +150,8 @@ public:
 private:
     vibroconv::EntryConverter converter_;
     bool exact_;
-    std::string entry_; // the entry in Windows-1251, its room kept from line to line
+    std::string entry_;          // the entry in Windows-1251, its room kept from line to line
+    vibroconv::ResultMemo memo_; // results of entries that gave one
 };
 
 bool isFieldBlank(char c)
@@ -161,6 +172,12 @@ public:
         arguments_.clear();
         if (tooLong)
             return fail(number, "line too long", out, err);
+        std::string_view known;
+        if (memo_.find(lineUtf8, known)) {
+            out += known;
+            out.push_back('\n');
+            return true;
+        }
         std::size_t i = 0;
         while (i < lineUtf8.size()) {
             if (isFieldBlank(lineUtf8[i])) {
@@ -189,7 +206,9 @@ public:
         if (!outcome.ok())
             return fail(number, vibroconv::oneLineMessage(outcome.errorCode, outcome.position), out,
                         err);
+        const std::size_t start = out.size();
         appendResult(out, outcome.value, exact_);
+        memo_.keep(lineUtf8, std::string_view(out).substr(start));
         out.push_back('\n');
         return true;
     }
@@ -211,6 +230,7 @@ private:
     bool exact_;
     std::vector<double> arguments_; // their room kept from line to line
     std::string field_;
+    vibroconv::ResultMemo memo_; // results of lines that gave one
 };
 
 // A batch of lines read from standard input, kept in one buffer.

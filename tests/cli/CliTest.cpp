@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -334,6 +335,45 @@ TEST(Cli, OneProcessorOrTwoGiveTheSameOutput)
     EXPECT_TRUE(one.out == two.out);
     EXPECT_EQ(one.err, two.err);
     EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 300000);
+}
+
+TEST(Cli, RepeatedLinesGiveWhatTheyGaveTheFirstTime)
+{
+    // Lines seen before are answered from what they gave then. With more distinct lines
+    // than are kept, long ones among them, and lines without a result, every line must
+    // still get its own answer: each output line of the mixed input equals that line's
+    // answer in a run where every distinct line comes once.
+    std::vector<std::string> distinct;
+    for (int i = 0; i < 12000; ++i)
+        distinct.push_back(std::to_string(i / 100.0).substr(0, 6));
+    distinct.push_back("20.0000000000000000000000000001"); // longer than a kept line
+    distinct.push_back("-60");                             // the warning
+    distinct.push_back("x");
+    const auto answers = [](const std::vector<std::string>& args, const std::string& input) {
+        return lines(runCli(args, input).out);
+    };
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"--eval", "%1 * 0.1 / %1 * 3", "-"}}) {
+        std::string once;
+        for (const auto& line : distinct)
+            once += line + "\n";
+        const std::vector<std::string> single = answers(args, once);
+        ASSERT_EQ(single.size(), distinct.size());
+        std::string mixed;
+        std::vector<std::string> expected;
+        std::uint32_t state = 1;
+        for (int i = 0; i < 100000; ++i) {
+            state = state * 1664525u + 1013904223u;
+            const std::size_t k = (state >> 8) % distinct.size();
+            mixed += distinct[k] + "\n";
+            expected.push_back(single[k]);
+        }
+        const CliRun run = runCli(args, mixed);
+        EXPECT_TRUE(lines(run.out) == expected) << (args.empty() ? "conversion" : "formula");
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'),
+                  std::count_if(expected.begin(), expected.end(),
+                                [](const std::string& a) { return a.empty(); }));
+    }
 }
 
 TEST(Cli, ExitStatus)
