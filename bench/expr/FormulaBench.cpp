@@ -3,9 +3,14 @@
 //    evaluating an already parsed formula (its bytecode);
 //  - one pass: the text read again and evaluated as it is read, against muparser parsing
 //    and evaluating the same text.
+//  - instructions: the processor's transcendental instructions a formula cannot do without
+//    (its exponential, sines, square roots...) run alone on the same arguments, with
+//    nothing else of the engine: the least any exact evaluation of that formula takes.
 // Arguments come from a list of reals, as the command-line tool gives them. The ratios of
 // the median CPU times (steadier than wall time on a shared machine) are printed at the end.
 #include "FormulaEngine.h"
+#include "Functions.h"
+#include "X87.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -25,7 +30,25 @@ struct FormulaPair
     const char* name;
     std::string ours;
     std::string muparser;
+    // The formula's transcendental instructions alone, on arguments x1 and x2; null when
+    // it has none (plain arithmetic only).
+    Extended (*instructions)(Extended x1, Extended x2) = nullptr;
 };
+
+namespace op = fpu::active;
+
+Extended schemeInstructions(Extended x1, Extended)
+{
+    return exponential(x1 * 0.1151292546L);
+}
+Extended trigonometryInstructions(Extended x1, Extended x2)
+{
+    return op::squareRoot(x1) + op::sine(x1 / 3) + op::cosine(x2) + op::cosine(x2);
+}
+Extended functionsInstructions(Extended x1, Extended x2)
+{
+    return op::naturalLog(x2 + 1) + exponential(-x1 / 10) + op::arcTangent(x2, 1.0L);
+}
 
 std::string longSum()
 {
@@ -45,13 +68,16 @@ std::vector<FormulaPair> formulas()
     const std::string sum = longSum();
     const auto bar = sum.find('|');
     return {
-        {"scheme", "0.00000005* exp( %1 * 0.1151292546 )", "0.00000005* exp( x1 * 0.1151292546 )"},
+        {"scheme", "0.00000005* exp( %1 * 0.1151292546 )", "0.00000005* exp( x1 * 0.1151292546 )",
+         schemeInstructions},
         {"polynomial", "((((%1 * 2 + 3) * %1 - 4) * %1 + 5) * %1 - 6) / (%1 + 7)",
          "((((x1 * 2 + 3) * x1 - 4) * x1 + 5) * x1 - 6) / (x1 + 7)"},
         {"trigonometry", "sqrt(%1 * %1 + %2 * %2) * sin(%1 / 3) + cos(%2) * cos(%2) - tg(0.3)",
-         "sqrt(x1 * x1 + x2 * x2) * sin(x1 / 3) + cos(x2) * cos(x2) - tan(0.3)"},
+         "sqrt(x1 * x1 + x2 * x2) * sin(x1 / 3) + cos(x2) * cos(x2) - tan(0.3)",
+         trigonometryInstructions},
         {"functions", "max(abs(%1 - 3), ln(%2 + 1), exp(-%1 / 10)) + min(%1, %2, 3.5) * arctg(%2)",
-         "max(abs(x1 - 3), ln(x2 + 1), exp(-x1 / 10)) + min(x1, x2, 3.5) * atan(x2)"},
+         "max(abs(x1 - 3), ln(x2 + 1), exp(-x1 / 10)) + min(x1, x2, 3.5) * atan(x2)",
+         functionsInstructions},
         {"long-sum", sum.substr(0, bar), sum.substr(bar + 1)},
     };
 }
@@ -112,6 +138,17 @@ void onePassBench(benchmark::State& state, std::string formula)
         benchmark::DoNotOptimize(e.evaluate(Reading::onePass));
 }
 
+void instructionsBench(benchmark::State& state, Extended (*instructions)(Extended, Extended))
+{
+    Extended x1 = argument1;
+    Extended x2 = argument2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x1);
+        benchmark::DoNotOptimize(x2);
+        benchmark::DoNotOptimize(instructions(x1, x2));
+    }
+}
+
 void muparserParseBench(benchmark::State& state, std::string formula)
 {
     Peer p;
@@ -144,18 +181,22 @@ public:
     void printRatios(const std::vector<FormulaPair>& pairs) const
     {
         std::printf("\nmedian CPU ns per evaluation\n");
-        std::printf("%-14s %10s %14s %8s   %10s %16s %8s\n", "formula", "kept", "muparser eval",
-                    "ratio", "one pass", "muparser parse", "ratio");
+        std::printf("%-14s %10s %14s %8s %13s %8s   %10s %16s %8s\n", "formula", "kept",
+                    "muparser eval", "ratio", "instructions", "ratio", "one pass", "muparser parse",
+                    "ratio");
         for (const auto& p : pairs) {
             const double kept = find(std::string("kept/") + p.name);
             const double eval = find(std::string("muparser_eval/") + p.name);
+            const double alone = find(std::string("instructions/") + p.name);
             const double onePass = find(std::string("one_pass/") + p.name);
             const double parse = find(std::string("muparser_parse_eval/") + p.name);
-            std::printf("%-14s %10.1f %14.1f %8.2f   %10.1f %16.1f %8.3f\n", p.name, kept, eval,
-                        kept / eval, onePass, parse, onePass / parse);
+            std::printf("%-14s %10.1f %14.1f %8.2f %13.1f %8.2f   %10.1f %16.1f %8.3f\n", p.name,
+                        kept, eval, kept / eval, alone, alone / eval, onePass, parse,
+                        onePass / parse);
         }
         std::printf("kept/muparser eval should be at most 1; one pass/muparser parse at most "
-                    "0.05 (20 times faster)\n");
+                    "0.05 (20 times faster).\ninstructions: the formula's transcendental "
+                    "instructions alone, against muparser's whole evaluation\n");
     }
 
 private:
@@ -196,6 +237,11 @@ int main(int argc, char** argv)
                 ->DisplayAggregatesOnly(true);
         };
         add("kept", keptBench, p.ours);
+        if (p.instructions != nullptr)
+            benchmark::RegisterBenchmark((std::string("instructions/") + p.name).c_str(),
+                                         instructionsBench, p.instructions)
+                ->Repetitions(5)
+                ->DisplayAggregatesOnly(true);
         add("muparser_eval", muparserEvalBench, p.muparser);
         add("one_pass", onePassBench, p.ours);
         add("muparser_parse_eval", muparserParseBench, p.muparser);
