@@ -24,9 +24,20 @@ public:
 
     ResultMemo() : slots_(std::make_unique<Slot[]>(slotCount)) {}
 
-    // The text kept for `key`; false when none is.
-    bool find(std::string_view key, std::string_view& text) const
+    // The text kept for `key`; false when none is, or when the memo rests.
+    bool find(std::string_view key, std::string_view& text)
     {
+        if (resting_ > 0) {
+            --resting_;
+            return false;
+        }
+        if (++looked_ == trialLines) {
+            // Looking up costs a line that is not found a fetch from memory; when few lines
+            // repeat, the memo rests, and tries again after a while.
+            if (found_ < trialLines / 8)
+                resting_ = restLines;
+            looked_ = found_ = 0;
+        }
         if (key.empty() || key.size() > maxKey)
             return false;
         const Slot* pair = &slots_[pairOf(key)];
@@ -35,6 +46,7 @@ public:
             if (slot.keyLength == key.size() &&
                 std::memcmp(slot.key, key.data(), key.size()) == 0) {
                 text = std::string_view(slot.text, slot.textLength);
+                ++found_;
                 return true;
             }
         }
@@ -43,7 +55,7 @@ public:
 
     void keep(std::string_view key, std::string_view text)
     {
-        if (key.empty() || key.size() > maxKey || text.size() > maxText)
+        if (resting_ > 0 || key.empty() || key.size() > maxKey || text.size() > maxText)
             return;
         // The newer line goes first; the one it displaces moves to second place, and the
         // second place's line is dropped.
@@ -81,7 +93,15 @@ private:
         return static_cast<std::size_t>(h >> (64 - slotBits)) & ~std::size_t{1};
     }
 
+    // Lines are looked up in trials of `trialLines`; a trial that finds fewer than one in
+    // eight is followed by `restLines` lines not looked up.
+    static constexpr std::uint32_t trialLines = 4096;
+    static constexpr std::uint32_t restLines = 61440;
+
     std::unique_ptr<Slot[]> slots_;
+    std::uint32_t looked_ = 0;
+    std::uint32_t found_ = 0;
+    std::uint32_t resting_ = 0;
 };
 
 } // namespace vibroconv
