@@ -324,8 +324,10 @@ Extended exponential(Extended x)
     const Extended f = op::powerOfTwoFraction(t - n); // in [1, 2]
     // Where 2^n and the result are normal extended numbers, f times 2^n is exact, as the
     // scaling instruction is, and faster; elsewhere the instruction takes the edge cases.
+    // n goes to int by way of a 64-bit real (exact: a whole number far below 2^53): the
+    // direct conversion switches the processor's rounding mode and back, which stalls.
     if (n > -16300.0L && n < 16300.0L)
-        return f * powerOfTwo(static_cast<int>(n));
+        return f * powerOfTwo(static_cast<int>(static_cast<double>(n)));
     return op::scale(f, n);
 }
 

@@ -190,9 +190,13 @@ public:
             const double alone = find(std::string("instructions/") + p.name);
             const double onePass = find(std::string("one_pass/") + p.name);
             const double parse = find(std::string("muparser_parse_eval/") + p.name);
-            std::printf("%-14s %10.1f %14.1f %8.2f %13.1f %8.2f   %10.1f %16.1f %8.3f\n", p.name,
-                        kept, eval, kept / eval, alone, alone / eval, onePass, parse,
-                        onePass / parse);
+            // A formula of plain arithmetic has no instructions of its own to time.
+            char instructions[32] = "            -        -";
+            if (p.instructions != nullptr)
+                std::snprintf(instructions, sizeof instructions, "%13.1f %8.2f", alone,
+                              alone / eval);
+            std::printf("%-14s %10.1f %14.1f %8.2f %s   %10.1f %16.1f %8.3f\n", p.name, kept, eval,
+                        kept / eval, instructions, onePass, parse, onePass / parse);
         }
         std::printf("kept/muparser eval should be at most 1; one pass/muparser parse at most "
                     "0.05 (20 times faster).\ninstructions: the formula's transcendental "
