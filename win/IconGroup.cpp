@@ -3,6 +3,7 @@
 #include "QtText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
@@ -11,6 +12,31 @@
 
 namespace flowkit {
 
+namespace {
+
+// An image of raw pixels: a square of side n, n * n times R, G, B and A, one byte each,
+// row by row from the top, not premultiplied. Read without any image decoder, so that
+// none (nor its library) is loaded at start-up; a file whose size is no such square gives
+// a null image.
+QImage readRawPixels(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const auto pixels = static_cast<int>(bytes.size() / 4);
+    int side = 0;
+    while ((side + 1) * (side + 1) <= pixels)
+        ++side;
+    if (side == 0 || side * side * 4 != bytes.size())
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(bytes.constData()), side, side, side * 4,
+                  QImage::Format_RGBA8888)
+        .copy();
+}
+
+} // namespace
+
 QIcon loadIcon(const std::string& name)
 {
     QIcon icon;
@@ -18,6 +44,12 @@ QIcon loadIcon(const std::string& name)
         return icon;
     const QDir group(QStringLiteral(":/icons/") + toQt(name));
     for (const QString& file : group.entryList(QDir::Files, QDir::Name)) {
+        if (file.endsWith(QStringLiteral(".rgba"))) {
+            const QImage image = readRawPixels(group.filePath(file));
+            if (!image.isNull())
+                icon.addPixmap(QPixmap::fromImage(image));
+            continue;
+        }
         // Read in the format its name gives, without guessing from the content: guessing
         // loads every image format plugin there is (gif, ico, jpeg, ...) at start-up.
         QImageReader reader(group.filePath(file), QFileInfo(file).suffix().toLatin1());

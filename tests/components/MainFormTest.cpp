@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -98,6 +100,19 @@ TEST(MainWindow, BuiltHiddenWithItsSizeCaptionAndIcon)
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
     EXPECT_EQ(QApplication::windowIcon().availableSizes(), sizes);
+    // The window icon's raw pixels are those of the icon's PNGs.
+    for (int side : {16, 32}) {
+        const QImage png(QStringLiteral(VIBROCONV_ICONS "/vibroconv-%1.png").arg(side));
+        ASSERT_FALSE(png.isNull());
+        const QImage shown = window->windowIcon()
+                                 .pixmap(QSize(side, side))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        // Both through a pixmap, whose premultiplied pixels round semi-transparent ones.
+        const QImage expected =
+            QPixmap::fromImage(png).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_TRUE(shown == expected) << side;
+    }
 }
 
 TEST(MainWindow, CentredByItsOuterSize)
