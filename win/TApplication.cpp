@@ -67,7 +67,7 @@ void showQtMessageBox(const std::string& text, const std::string& caption)
 
 } // namespace
 
-struct TApplication::Impl : MainFormObserver
+struct TApplication::Impl final : MainFormObserver
 {
     explicit Impl(TApplication* owner) : owner(owner) {}
 
