@@ -3,17 +3,12 @@
 // the fuzzer's bytes. After every edit the box must hold a number text, an unfinished
 // number or its last valid text, and every value it fires must be the reading of the
 // text it shows.
+#include "KeyInput.h"
 #include "NumberEntry.h"
 #include "TApplication.h"
-#include "TControlImpl.h"
 #include "TEdit.h"
 #include "TKEdit.h"
 #include "TKMainForm.h"
-
-#include <QApplication>
-#include <QClipboard>
-#include <QKeyEvent>
-#include <QLineEdit>
 
 #include <algorithm>
 #include <cstdint>
@@ -61,7 +56,6 @@ struct Harness
     std::unique_ptr<TKMainForm> form;
     std::unique_ptr<TKEdit> box;
     std::unique_ptr<ChangeCheck> check;
-    QLineEdit* line = nullptr;
 };
 
 Harness* harness = nullptr;
@@ -87,21 +81,6 @@ private:
     std::size_t pos_ = 0;
 };
 
-void key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
-{
-    QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
-    QApplication::sendEvent(harness->line, &press);
-    QKeyEvent release(QEvent::KeyRelease, code, modifiers, text);
-    QApplication::sendEvent(harness->line, &release);
-}
-
-// Types one character as the keyboard would send it.
-void type(const QString& c)
-{
-    const QChar upper = c.isEmpty() ? QChar() : c.at(0).toUpper();
-    key(upper.unicode(), Qt::NoModifier, c);
-}
-
 // The characters an entry is made of, and those the repair must refuse.
 const char entryCharacters[] = "0123456789.-+eE, x";
 
@@ -115,26 +94,26 @@ void edit(Bytes& in)
     case 1:
     case 2:
     case 3:
-        type(QString(QChar(entryCharacters[in.next() % (sizeof entryCharacters - 1)])));
+        typeText(box, std::string(1, entryCharacters[in.next() % (sizeof entryCharacters - 1)]));
         break;
     case 4: // any Windows-1251 character, control characters and Cyrillic included
-        type(toQt(std::string(1, char(in.next()))));
+        typeText(box, std::string(1, char(in.next())));
         break;
     case 5:
-        key(Qt::Key_Backspace, in.next() & 1 ? Qt::ControlModifier : Qt::NoModifier);
+        pressKey(box, Key::backspace, in.next() & 1 ? keyControl : 0);
         break;
     case 6:
-        key(Qt::Key_Delete, in.next() & 1 ? Qt::ControlModifier : Qt::NoModifier);
+        pressKey(box, Key::deleteKey, in.next() & 1 ? keyControl : 0);
         break;
     case 7: { // caret moves, with Shift a selection
-        static const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
+        static const Key keys[] = {Key::left, Key::right, Key::home, Key::end};
         const std::uint8_t m = in.next();
-        Qt::KeyboardModifiers modifiers;
+        unsigned modifiers = 0;
         if (m & 4)
-            modifiers |= Qt::ShiftModifier;
+            modifiers |= keyShift;
         if (m & 8)
-            modifiers |= Qt::ControlModifier;
-        key(keys[m & 3], modifiers);
+            modifiers |= keyControl;
+        pressKey(box, keys[m & 3], modifiers);
         break;
     }
     case 8: { // a selection anywhere, through the window layer
@@ -145,35 +124,32 @@ void edit(Bytes& in)
     }
     case 9: { // a paste of up to 4095 bytes at the caret, over the selection
         const std::size_t length = ((std::size_t(in.next()) << 8) | in.next()) % 4096;
-        QApplication::clipboard()->setText(toQt(in.take(length)));
-        key(Qt::Key_V, Qt::ControlModifier);
+        setClipboardText(in.take(length));
+        pressLetter(box, 'V', keyControl);
         break;
     }
     case 10: { // the edit shortcuts of a line edit
+        const std::uint8_t which = in.next() % 12;
         static const struct
         {
-            int code;
-            Qt::KeyboardModifiers modifiers;
-        } shortcuts[] = {
-            {Qt::Key_A, Qt::ControlModifier},
-            {Qt::Key_Z, Qt::ControlModifier},
-            {Qt::Key_Y, Qt::ControlModifier},
-            {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
-            {Qt::Key_X, Qt::ControlModifier},
-            {Qt::Key_C, Qt::ControlModifier},
-            {Qt::Key_K, Qt::ControlModifier},
-            {Qt::Key_U, Qt::ControlModifier},
-            {Qt::Key_Insert, Qt::ShiftModifier},
-            {Qt::Key_Delete, Qt::ShiftModifier},
-            {Qt::Key_Return, Qt::NoModifier},
-            {Qt::Key_Enter, Qt::NoModifier},
+            char letter;
+            unsigned modifiers;
+        } letters[] = {
+            {'A', keyControl}, {'Z', keyControl}, {'Y', keyControl}, {'Z', keyControl | keyShift},
+            {'X', keyControl}, {'C', keyControl}, {'K', keyControl}, {'U', keyControl},
         };
-        const auto& s = shortcuts[in.next() % std::size(shortcuts)];
-        key(s.code, s.modifiers);
+        if (which < std::size(letters))
+            pressLetter(box, letters[which].letter, letters[which].modifiers);
+        else if (which == 8)
+            pressKey(box, Key::insert, keyShift);
+        else if (which == 9)
+            pressKey(box, Key::deleteKey, keyShift);
+        else
+            pressKey(box, which == 10 ? Key::returnKey : Key::enter);
         break;
     }
     case 11: // a digit: the commonest key
-        type(QString(QChar('0' + in.next() % 10)));
+        typeText(box, std::string(1, char('0' + in.next() % 10)));
         break;
     }
 }
@@ -200,7 +176,7 @@ void checkInvariants()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     harness = new Harness;
     harness->app = std::make_unique<TApplication>(harness->argc, harness->argv);
     harness->form = std::make_unique<TKMainForm>();
@@ -221,10 +197,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     harness->form->finish();
     setDispatch(true);
     harness->form->startAction();
-    harness->line = qobject_cast<QLineEdit*>(implOf(box.edit()).widget);
-    if (!harness->line)
-        fail("the edit box is no line edit", {});
-    harness->line->setFocus();
+    box.edit().setFocus();
     return 0;
 }
 
@@ -239,7 +212,7 @@ void reset()
     component.edit().setText({});
     component.lastValidText = std::string();
     component.lastValidCaret = 0;
-    QApplication::clipboard()->clear();
+    setClipboardText({});
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -253,7 +226,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Painting and the other posted events, after the longer inputs only: they cost more
     // than the edits themselves.
     if (size > 64)
-        QApplication::processEvents();
+        harness->app->processMessages();
     reset();
     return 0;
 }

@@ -1,5 +1,6 @@
 // The window layer on the offscreen platform: real widgets, real key events, real painting.
 #include "Cp1251.h"
+#include "KeyInput.h"
 #include "MessageBox.h"
 #include "TControlImpl.h"
 #include "TEdit.h"
@@ -157,6 +158,31 @@ TEST(EditBox, ReturnKeyGoesToItsHandlerOnlyWhenOneIsSet)
     QTest::keyClick(widgetOf(edit), Qt::Key_Return);
     QTest::keyClick(widgetOf(edit), Qt::Key_Enter);
     EXPECT_EQ(presses, 2);
+}
+
+TEST(KeyInput, KeysReachTheBoxAsTheKeyboardsDo)
+{
+    TForm form;
+    TEdit edit(&form);
+    typeText(edit, "ab\xE6"); // 'ж' in Windows-1251
+    EXPECT_EQ(edit.text(), "ab\xE6");
+    pressKey(edit, Key::backspace);
+    EXPECT_EQ(edit.text(), "ab");
+    pressKey(edit, Key::home);
+    pressKey(edit, Key::end, keyShift);
+    EXPECT_EQ(edit.selLength(), 2);
+    pressLetter(edit, 'C', keyControl);
+    pressKey(edit, Key::end);
+    pressLetter(edit, 'V', keyControl);
+    EXPECT_EQ(edit.text(), "abab");
+    pressLetter(edit, 'Z', keyControl);
+    EXPECT_EQ(edit.text(), "ab");
+    setClipboardText("\xC0");
+    pressKey(edit, Key::insert, keyShift);
+    EXPECT_EQ(edit.text(), "ab\xC0");
+    setClipboardText({});
+    pressLetter(edit, 'V', keyControl);
+    EXPECT_EQ(edit.text(), "ab\xC0");
 }
 
 TEST(MemoBox, LinesAreSeparatedByCrLf)
