@@ -116,12 +116,6 @@ public:
     bool run(std::string_view entryUtf8, bool tooLong, unsigned long long number, std::string& out,
              std::string& err)
     {
-        std::string_view known;
-        if (!tooLong && memo_.find(entryUtf8, known)) {
-            out += known;
-            out.push_back('\n');
-            return true;
-        }
         vibroconv::Conversion conversion;
         if (tooLong) {
             conversion.reason = "entry too long";
@@ -129,11 +123,8 @@ public:
             flowkit::utf8ToCp1251(entryUtf8, entry_);
             conversion = converter_.convert(entry_);
         }
-        if (conversion.ok) {
-            const std::size_t start = out.size();
+        if (conversion.ok)
             appendResult(out, conversion.value, exact_);
-            memo_.keep(entryUtf8, std::string_view(out).substr(start));
-        }
         out.push_back('\n');
         if (!conversion.ok) {
             err += "vibroconv-cli: entry ";
@@ -150,8 +141,7 @@ public:
 private:
     vibroconv::EntryConverter converter_;
     bool exact_;
-    std::string entry_;          // the entry in Windows-1251, its room kept from line to line
-    vibroconv::ResultMemo memo_; // results of entries that gave one
+    std::string entry_; // the entry in Windows-1251, its room kept from line to line
 };
 
 bool isFieldBlank(char c)
@@ -172,12 +162,6 @@ public:
         arguments_.clear();
         if (tooLong)
             return fail(number, "line too long", out, err);
-        std::string_view known;
-        if (memo_.find(lineUtf8, known)) {
-            out += known;
-            out.push_back('\n');
-            return true;
-        }
         std::size_t i = 0;
         while (i < lineUtf8.size()) {
             if (isFieldBlank(lineUtf8[i])) {
@@ -206,9 +190,7 @@ public:
         if (!outcome.ok())
             return fail(number, vibroconv::oneLineMessage(outcome.errorCode, outcome.position), out,
                         err);
-        const std::size_t start = out.size();
         appendResult(out, outcome.value, exact_);
-        memo_.keep(lineUtf8, std::string_view(out).substr(start));
         out.push_back('\n');
         return true;
     }
@@ -230,7 +212,6 @@ private:
     bool exact_;
     std::vector<double> arguments_; // their room kept from line to line
     std::string field_;
-    vibroconv::ResultMemo memo_; // results of lines that gave one
 };
 
 // A batch of lines read from standard input, kept in one buffer.
@@ -253,14 +234,27 @@ struct Batch
     }
 };
 
-// Runs lines [from, to) of the batch; true when each gave a result.
+// Runs lines [from, to) of the batch; true when each gave a result. A line `memo` holds is
+// answered with the text it gave before; the text of a line that gives a result is kept.
 template <class Runner>
-bool runLines(Runner& runner, const Batch& batch, std::size_t from, std::size_t to,
-              unsigned long long firstNumber, std::string& out, std::string& err)
+bool runLines(Runner& runner, vibroconv::ResultMemo& memo, const Batch& batch, std::size_t from,
+              std::size_t to, unsigned long long firstNumber, std::string& out, std::string& err)
 {
     bool allOk = true;
-    for (std::size_t i = from; i < to; ++i)
-        allOk = runner.run(batch.line(i), batch.tooLong[i], firstNumber + i, out, err) && allOk;
+    for (std::size_t i = from; i < to; ++i) {
+        const std::string_view line = batch.line(i);
+        std::string_view known;
+        if (!batch.tooLong[i] && memo.find(line, known)) {
+            out += known;
+            out.push_back('\n');
+            continue;
+        }
+        const std::size_t start = out.size();
+        const bool ok = runner.run(line, batch.tooLong[i], firstNumber + i, out, err);
+        if (ok) // its output line: the text and "\n"
+            memo.keep(line, std::string_view(out).substr(start, out.size() - start - 1));
+        allOk = ok && allOk;
+    }
     return allOk;
 }
 
@@ -290,6 +284,7 @@ template <class Runner, class... RunnerArgs> int runStandardInput(const RunnerAr
     {
         explicit Lane(const RunnerArgs&... args) : runner(args...) {}
         Runner runner;
+        vibroconv::ResultMemo memo; // the texts of lines that gave a result
         std::string out, err;
         bool ok = true;
     };
@@ -323,11 +318,12 @@ template <class Runner, class... RunnerArgs> int runStandardInput(const RunnerAr
         std::thread worker;
         if (half < n) {
             worker = std::thread([&] {
-                second->ok =
-                    runLines(second->runner, batch, half, n, done + 1, second->out, second->err);
+                second->ok = runLines(second->runner, second->memo, batch, half, n, done + 1,
+                                      second->out, second->err);
             });
         }
-        first->ok = runLines(first->runner, batch, 0, half, done + 1, first->out, first->err);
+        first->ok =
+            runLines(first->runner, first->memo, batch, 0, half, done + 1, first->out, first->err);
         if (worker.joinable()) {
             worker.join();
             allOk = second->ok && allOk;
