@@ -10,8 +10,11 @@ namespace flowkit {
 
 EntryReading readEntry(std::string_view text)
 {
-    // Lowering changes only texts with capitals; the others, nearly every entry, are read
-    // where they stand.
+    // Nearly every entry is a plain decimal ("-7.25"), read in one pass.
+    if (double value = 0.0; readPlainDecimal(text, value))
+        return {std::isfinite(value) ? EntryKind::number : EntryKind::invalid,
+                std::isfinite(value) ? value : 0.0};
+    // Lowering changes only texts with capitals; the others are read where they stand.
     std::string lowered;
     std::string_view s = text;
     if (std::any_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {

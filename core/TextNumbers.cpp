@@ -106,6 +106,36 @@ constexpr std::array<double, scaleSteps + 1> fractionScales = [] {
 
 } // namespace
 
+// The steps of the reading, shared by textToReal and readPlainDecimal.
+namespace {
+
+// The leading whole digits are added up as an integer while the value stays below 2^53:
+// there r * 10 + digit is exact in extended precision and in 64 bits alike, so the sum is
+// exactly what the steps give.
+constexpr std::uint64_t exactWholeLimit = ((std::uint64_t{1} << 53) - 9) / 10;
+
+// One more whole digit, character c, once the integer sum has stopped. The character code
+// is added and 48 taken off afterwards, in two extended steps: r * 10 + c - 48, not
+// r * 10 + digit. Once the value passes 2^64 each step rounds to the 64-bit significand, so
+// the two orders round differently for about 1 in 1,000 long integers; the reading is
+// defined by this order.
+double wholeStep(double r, char c)
+{
+    return static_cast<double>(static_cast<Extended>(r) * 10 + c - 48);
+}
+
+// The k-th fraction digit (k counted up to scaleSteps, where the scale has long been 0).
+// A zero digit adds nothing, whatever the scale.
+double fractionStep(double r, int digit, std::size_t k)
+{
+    if (digit == 0)
+        return r;
+    return static_cast<double>(static_cast<Extended>(r) +
+                               static_cast<Extended>(digit) * fractionScales[k]);
+}
+
+} // namespace
+
 double textToReal(std::string_view s)
 {
     double r = 0.0;
@@ -115,11 +145,7 @@ double textToReal(std::string_view s)
     const bool negative = s[0] == '-';
     if (negative)
         i = 1;
-    // The leading whole digits while the value stays below 2^53: there r * 10 + digit is
-    // exact in extended precision and in 64 bits alike, so adding them up as integers
-    // gives exactly what the steps give.
     std::uint64_t whole = 0;
-    constexpr std::uint64_t exactWholeLimit = ((std::uint64_t{1} << 53) - 9) / 10;
     for (; i < s.size() && isDigit(s[i]) && whole <= exactWholeLimit; ++i)
         whole = whole * 10 + static_cast<std::uint64_t>(s[i] - '0');
     r = static_cast<double>(whole);
@@ -128,21 +154,12 @@ double textToReal(std::string_view s)
     for (; i < s.size(); ++i) {
         const char c = s[i];
         if (isDigit(c)) {
-            const int digit = c - '0';
             if (!inFraction) {
-                // The character code is added and 48 taken off afterwards, in two extended
-                // steps: r * 10 + c - 48, not r * 10 + digit. Once the value passes 2^64 each
-                // step rounds to the 64-bit significand, so the two orders round differently
-                // for about 1 in 1,000 long integers; the reading is defined by this order.
-                r = static_cast<double>(static_cast<Extended>(r) * 10 + c - 48);
+                r = wholeStep(r, c);
             } else {
                 if (fractionDigits < scaleSteps)
                     ++fractionDigits;
-                // A zero digit adds nothing, whatever the scale.
-                if (digit != 0)
-                    r = static_cast<double>(static_cast<Extended>(r) +
-                                            static_cast<Extended>(digit) *
-                                                fractionScales[fractionDigits]);
+                r = fractionStep(r, c - '0', fractionDigits);
             }
         } else if (c == '.') {
             if (inFraction)
@@ -159,6 +176,39 @@ double textToReal(std::string_view s)
         // Any other character (blanks, signs, ",", letters, bytes >= 128) is ignored.
     }
     return negative ? -r : r;
+}
+
+bool readPlainDecimal(std::string_view s, double& value)
+{
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        ++p;
+    }
+    const char* const digits = p;
+    std::uint64_t whole = 0;
+    for (; p != end && isDigit(*p) && whole <= exactWholeLimit; ++p)
+        whole = whole * 10 + static_cast<std::uint64_t>(*p - '0');
+    double r = static_cast<double>(whole);
+    for (; p != end && isDigit(*p); ++p)
+        r = wholeStep(r, *p);
+    std::size_t digitCount = static_cast<std::size_t>(p - digits);
+    if (p != end && *p == '.') {
+        const char* const fraction = ++p;
+        std::size_t k = 0;
+        for (; p != end && isDigit(*p); ++p) {
+            if (k < scaleSteps)
+                ++k;
+            r = fractionStep(r, *p - '0', k);
+        }
+        digitCount += static_cast<std::size_t>(p - fraction);
+    }
+    if (p != end || digitCount == 0)
+        return false;
+    value = negative ? -r : r;
+    return true;
 }
 
 std::int32_t textToInteger(std::string_view s)

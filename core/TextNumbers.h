@@ -18,6 +18,12 @@ bool isNumberText(std::string_view s);
 // beyond the 64-bit range reads as an infinity.
 double textToReal(std::string_view s);
 
+// The common number text read in one pass: an optional sign, then digits with at most one
+// "." and nothing else, at least one digit ("-7.25", "20", ".5", "5."). For such a text
+// isNumberText holds and `value` becomes textToReal's reading; any other text gives false
+// and leaves `value` alone.
+bool readPlainDecimal(std::string_view s, double& value);
+
 // Leading sign and decimal digits up to the first other character, wrapping modulo 2^32.
 std::int32_t textToInteger(std::string_view s);
 

@@ -21,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double expectedRead = reference::text::textToReal(text);
     if (std::memcmp(&read, &expectedRead, sizeof read) != 0)
         std::abort();
+    double plain = expectedRead;
+    if (flowkit::readPlainDecimal(text, plain) && !reference::text::isNumberText(text))
+        std::abort();
+    if (std::memcmp(&plain, &expectedRead, sizeof plain) != 0)
+        std::abort();
     if (flowkit::utf8ToCp1251(text) != reference::cp1251::utf8ToCp1251(text))
         std::abort();
     if (size >= sizeof(double)) {

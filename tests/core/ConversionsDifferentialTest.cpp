@@ -146,11 +146,16 @@ bool sameReading(const std::string& text)
     const double actual = flowkit::textToReal(text);
     const bool expectedNumber = reference::text::isNumberText(text);
     const bool actualNumber = flowkit::isNumberText(text);
+    // The one-pass reading, where it takes the text, must give the same number.
+    double plain = expected;
+    const bool plainRead = flowkit::readPlainDecimal(text, plain);
     if (std::bit_cast<std::uint64_t>(expected) == std::bit_cast<std::uint64_t>(actual) &&
-        expectedNumber == actualNumber)
+        expectedNumber == actualNumber && (!plainRead || expectedNumber) &&
+        std::bit_cast<std::uint64_t>(plain) == std::bit_cast<std::uint64_t>(expected))
         return true;
     ADD_FAILURE() << "'" << text << "' reads as " << std::hexfloat << actual << " (" << actualNumber
-                  << "), the reference " << expected << " (" << expectedNumber << ")";
+                  << "), in one pass " << plain << " (" << plainRead << "), the reference "
+                  << expected << " (" << expectedNumber << ")";
     return false;
 }
 

@@ -175,6 +175,42 @@ TEST(TextToReal, ShortcutsGiveTheStepByStepResult)
         ASSERT_EQ(bits(textToReal(text)), bits(stepByStepTextToReal(text))) << '"' << text << '"';
 }
 
+// The one-pass reading takes the plain decimals and gives what the two-step reading gives;
+// it leaves every other text to that reading. The long texts cross the 2^53 integer
+// shortcut and the end of the scale table.
+TEST(ReadPlainDecimal, TakesPlainDecimalsOnly)
+{
+    const char* plain[] = {"0",
+                           "-0",
+                           "+5",
+                           ".5",
+                           "5.",
+                           "-.5",
+                           "700.976",
+                           "-7.5704",
+                           "0.1151292546",
+                           "9007199254740993",
+                           "+123456789012345678901234567890.5",
+                           "99999999999999999999.99999999999"};
+    for (const char* text : plain) {
+        double value = 1.0;
+        ASSERT_TRUE(readPlainDecimal(text, value)) << '"' << text << '"';
+        EXPECT_TRUE(isNumberText(text)) << '"' << text << '"';
+        EXPECT_EQ(bits(value), bits(textToReal(text))) << '"' << text << '"';
+    }
+    const std::string longFraction = "1." + std::string(350, '9');
+    double value = 0.0;
+    ASSERT_TRUE(readPlainDecimal(longFraction, value));
+    EXPECT_EQ(bits(value), bits(textToReal(longFraction)));
+
+    for (const char* text :
+         {"", "-", "+", ".", "-.", "+-5", "5 ", " 5", "1e5", "1E5", "1.2.3", "1,5", "5-", "\xc0"}) {
+        double untouched = 42.0;
+        EXPECT_FALSE(readPlainDecimal(text, untouched)) << '"' << text << '"';
+        EXPECT_EQ(untouched, 42.0);
+    }
+}
+
 TEST(TextToInteger, ReadsSignAndLeadingDigits)
 {
     const struct
