@@ -113,6 +113,7 @@ public:
             in.constant = code_.back().constant;
             code_.pop_back();
         }
+        in.op = arithmeticCode(op, in.op);
         emit(in);
         grow(-1);
         return errNone;
@@ -177,6 +178,28 @@ public:
     std::int32_t highest = 0;
 
 private:
+    // The operation of its own for an operator of arithmetic, or `form` (binary,
+    // binaryConstantLeft or binaryConstantRight) for the others. Addition and
+    // multiplication commute exactly, so a constant on the left goes to the right.
+    static OpCode arithmeticCode(BinaryOp op, OpCode form)
+    {
+        const bool left = form == OpCode::binaryConstantLeft;
+        const bool right = form == OpCode::binaryConstantRight;
+        switch (op) {
+        case BinaryOp::add:
+            return left || right ? OpCode::addConstant : OpCode::add;
+        case BinaryOp::multiply:
+            return left || right ? OpCode::multiplyConstant : OpCode::multiply;
+        case BinaryOp::subtract:
+            return left ? OpCode::subtractFromConstant
+                        : (right ? OpCode::subtractConstant : OpCode::subtract);
+        case BinaryOp::divide:
+            return left ? OpCode::divideConstantBy
+                        : (right ? OpCode::divideByConstant : OpCode::divide);
+        default:
+            return form;
+        }
+    }
     void emit(const Instruction& in) { code_.push_back(in); }
     void grow(int n)
     {
@@ -246,6 +269,16 @@ std::unique_ptr<FormulaProgram> FormulaProgram::compile(std::string_view text,
     return program;
 }
 
+namespace {
+
+// errNone for a finite result, errCalc for one beyond the 64-bit range.
+std::int16_t finite(double x)
+{
+    return std::isfinite(x) ? errNone : errCalc;
+}
+
+} // namespace
+
 std::int16_t FormulaProgram::run(ArgumentSource& source, ArgumentCache& cache, double lastResult,
                                  Extended angleFactor, double& value, std::int16_t& position)
 {
@@ -268,6 +301,10 @@ std::int16_t FormulaProgram::run(ArgumentSource& source, ArgumentCache& cache, d
             *sp++ = lastResult;
             continue;
         case OpCode::plain:
+            if (cache.pulled(in.index)) { // met before in this evaluation
+                *sp++ = cache.value(in.index);
+                continue;
+            }
             e = readPlain(source, cache, in.index, *sp);
             ++sp;
             break;
@@ -306,6 +343,62 @@ std::int16_t FormulaProgram::run(ArgumentSource& source, ArgumentCache& cache, d
         }
         case OpCode::binaryConstantRight:
             e = combine(in.binary, sp[-1], in.constant);
+            break;
+        case OpCode::add:
+            --sp;
+            arithmetic::add(sp[-1], sp[0], sp[-1]);
+            e = finite(sp[-1]);
+            break;
+        case OpCode::subtract:
+            --sp;
+            arithmetic::subtract(sp[-1], sp[0], sp[-1]);
+            e = finite(sp[-1]);
+            break;
+        case OpCode::multiply:
+            --sp;
+            arithmetic::multiply(sp[-1], sp[0], sp[-1]);
+            e = finite(sp[-1]);
+            break;
+        case OpCode::divide:
+            --sp;
+            if (sp[0] == 0.0) {
+                e = errCalc;
+                break;
+            }
+            arithmetic::divide(sp[-1], sp[0], sp[-1]);
+            e = finite(sp[-1]);
+            break;
+        case OpCode::addConstant:
+            arithmetic::add(sp[-1], in.constant, sp[-1]);
+            e = finite(sp[-1]);
+            break;
+        case OpCode::subtractConstant:
+            arithmetic::subtract(sp[-1], in.constant, sp[-1]);
+            e = finite(sp[-1]);
+            break;
+        case OpCode::multiplyConstant:
+            arithmetic::multiply(sp[-1], in.constant, sp[-1]);
+            e = finite(sp[-1]);
+            break;
+        case OpCode::divideByConstant:
+            if (in.constant == 0.0) {
+                e = errCalc;
+                break;
+            }
+            arithmetic::divide(sp[-1], in.constant, sp[-1]);
+            e = finite(sp[-1]);
+            break;
+        case OpCode::subtractFromConstant:
+            arithmetic::subtract(in.constant, sp[-1], sp[-1]);
+            e = finite(sp[-1]);
+            break;
+        case OpCode::divideConstantBy:
+            if (sp[-1] == 0.0) {
+                e = errCalc;
+                break;
+            }
+            arithmetic::divide(in.constant, sp[-1], sp[-1]);
+            e = finite(sp[-1]);
             break;
         case OpCode::power:
             --sp;

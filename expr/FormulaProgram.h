@@ -34,11 +34,24 @@ enum class OpCode : std::uint8_t
     binary,              // `binary` of the two values on top
     binaryConstantLeft,  // `binary` of the constant and the value on top
     binaryConstantRight, // `binary` of the value on top and the constant
-    power,               // base ^ exponent
-    powerConstant,       // the value on top ^ the constant
-    pick,                // min, max: pops y, keeps the top or replaces it by y
-    call,                // `function` of x (one value) or of x and y (two values)
-    callTwo,             // the same with two values
+    // The four operations of arithmetic, each on its own: on the two values on top, on the
+    // value on top and the constant, and (subtraction and division, whose operands do not
+    // commute) on the constant and the value on top.
+    add,
+    subtract,
+    multiply,
+    divide,
+    addConstant,
+    subtractConstant,
+    multiplyConstant,
+    divideByConstant,
+    subtractFromConstant,
+    divideConstantBy,
+    power,         // base ^ exponent
+    powerConstant, // the value on top ^ the constant
+    pick,          // min, max: pops y, keeps the top or replaces it by y
+    call,          // `function` of x (one value) or of x and y (two values)
+    callTwo,       // the same with two values
 };
 
 struct Instruction

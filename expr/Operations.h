@@ -42,10 +42,65 @@ inline std::int16_t store(Extended x, double& value)
     return errNone;
 }
 
+// value := x unless x is not finite (a calculation error).
+inline std::int16_t keepFinite(double x, double& value)
+{
+    if (!std::isfinite(x))
+        return errCalc;
+    value = x;
+    return errNone;
+}
+
+// The four operations of arithmetic as the processor does them: both 64-bit operands
+// loaded into extended registers, the operation rounded to the 64-bit significand, the
+// result stored rounded to 64 bits. On x86 each is three x87 instructions working on the
+// operands where they lie in memory, so that a result goes from one operation to the next
+// through one store; elsewhere the same in long double arithmetic. `out` may be an operand.
+namespace arithmetic {
+
+#if defined(__x86_64__) || defined(__i386__)
+// FLD, the operation with its memory operand, FSTP: the register stack is left as it was.
+inline void add(const double& a, const double& b, double& out)
+{
+    __asm__("fldl %1\n\tfaddl %2\n\tfstpl %0" : "=m"(out) : "m"(a), "m"(b));
+}
+inline void subtract(const double& a, const double& b, double& out)
+{
+    __asm__("fldl %1\n\tfsubl %2\n\tfstpl %0" : "=m"(out) : "m"(a), "m"(b));
+}
+inline void multiply(const double& a, const double& b, double& out)
+{
+    __asm__("fldl %1\n\tfmull %2\n\tfstpl %0" : "=m"(out) : "m"(a), "m"(b));
+}
+inline void divide(const double& a, const double& b, double& out)
+{
+    __asm__("fldl %1\n\tfdivl %2\n\tfstpl %0" : "=m"(out) : "m"(a), "m"(b));
+}
+#else
+inline void add(const double& a, const double& b, double& out)
+{
+    out = static_cast<double>(static_cast<Extended>(a) + b);
+}
+inline void subtract(const double& a, const double& b, double& out)
+{
+    out = static_cast<double>(static_cast<Extended>(a) - b);
+}
+inline void multiply(const double& a, const double& b, double& out)
+{
+    out = static_cast<double>(static_cast<Extended>(a) * b);
+}
+inline void divide(const double& a, const double& b, double& out)
+{
+    out = static_cast<double>(static_cast<Extended>(a) / b);
+}
+#endif
+
+} // namespace arithmetic
+
 // left := left op right; left is left alone when the operation fails.
 inline std::int16_t combine(BinaryOp op, double& left, double right)
 {
-    const Extended l = left;
+    double result = 0.0;
     switch (op) {
     case BinaryOp::less:
         left = left < right ? 1.0 : 0.0;
@@ -63,15 +118,19 @@ inline std::int16_t combine(BinaryOp op, double& left, double right)
         left = left == right ? 1.0 : 0.0;
         return errNone;
     case BinaryOp::add:
-        return store(l + right, left);
+        arithmetic::add(left, right, result);
+        return keepFinite(result, left);
     case BinaryOp::subtract:
-        return store(l - right, left);
+        arithmetic::subtract(left, right, result);
+        return keepFinite(result, left);
     case BinaryOp::multiply:
-        return store(l * right, left);
+        arithmetic::multiply(left, right, result);
+        return keepFinite(result, left);
     case BinaryOp::divide:
         if (right == 0.0)
             return errCalc;
-        return store(l / right, left);
+        arithmetic::divide(left, right, result);
+        return keepFinite(result, left);
     case BinaryOp::intDivide:
     case BinaryOp::modulo: {
         // Both operands rounded to 64-bit integers (ties to even), the right one first; a
