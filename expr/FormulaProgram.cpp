@@ -137,6 +137,10 @@ public:
             in.op = OpCode::powerConstant;
             in.constant = code_.back().constant;
             code_.pop_back();
+            if (isSmallWholeExponent(in.constant)) {
+                in.op = OpCode::powerWhole;
+                in.index = static_cast<std::uint32_t>(static_cast<std::int32_t>(in.constant));
+            }
         }
         emit(in);
         grow(-1);
@@ -406,6 +410,9 @@ std::int16_t FormulaProgram::run(ArgumentSource& source, ArgumentCache& cache, d
             break;
         case OpCode::powerConstant:
             e = flowkit::power(sp[-1], in.constant);
+            break;
+        case OpCode::powerWhole:
+            e = wholePower(sp[-1], static_cast<std::int32_t>(in.index));
             break;
         case OpCode::pick:
             --sp;

@@ -49,6 +49,7 @@ enum class OpCode : std::uint8_t
     divideConstantBy,
     power,         // base ^ exponent
     powerConstant, // the value on top ^ the constant
+    powerWhole,    // the value on top ^ the whole number in `index` (signed 32 bits)
     pick,          // min, max: pops y, keeps the top or replaces it by y
     call,          // `function` of x (one value) or of x and y (two values)
     callTwo,       // the same with two values

@@ -29,19 +29,27 @@ double intPower(double base, std::int32_t n)
 
 } // namespace
 
+bool isSmallWholeExponent(double exponent)
+{
+    return std::nearbyint(exponent) == exponent && exponent >= INT32_MIN && exponent <= INT32_MAX;
+}
+
+std::int16_t wholePower(double& base, std::int32_t exponent)
+{
+    const double r = intPower(base, exponent);
+    if (!std::isfinite(r))
+        return errCalc;
+    base = r;
+    return errNone;
+}
+
 std::int16_t power(double& base, double exponent)
 {
-    const bool whole = std::nearbyint(exponent) == exponent;
-    if (!whole && base <= 0.0)
-        return errCalc; // (-8)^(1/3), 0^0.5: not computed
     // A whole exponent in the signed 32-bit range: repeated squaring.
-    if (whole && exponent >= INT32_MIN && exponent <= INT32_MAX) {
-        const double r = intPower(base, static_cast<std::int32_t>(exponent));
-        if (!std::isfinite(r))
-            return errCalc;
-        base = r;
-        return errNone;
-    }
+    if (isSmallWholeExponent(exponent))
+        return wholePower(base, static_cast<std::int32_t>(exponent));
+    if (std::nearbyint(exponent) != exponent && base <= 0.0)
+        return errCalc; // (-8)^(1/3), 0^0.5: not computed
     if (base == 0.0 && exponent > 0.0) {
         base = 0.0;
         return errNone;

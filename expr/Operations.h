@@ -170,6 +170,14 @@ inline std::int16_t combine(BinaryOp op, double& left, double right)
 // exponents.
 std::int16_t power(double& base, double exponent);
 
+// Whether `power` takes the exponent as a whole number in the signed 32-bit range, which it
+// raises the base to by repeated squaring in wholePower.
+bool isSmallWholeExponent(double exponent);
+
+// base := base ^ exponent by repeated squaring in extended precision, rounded once; what
+// `power` does for such an exponent.
+std::int16_t wholePower(double& base, std::int32_t exponent);
+
 // value := the function f of x and y (the second argument or the step), k the angle
 // factor: the domain test, then the routine, rounded once.
 inline std::int16_t callFunction(const FunctionEntry& f, double x, double y, Extended k,
