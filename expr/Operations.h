@@ -59,22 +59,29 @@ inline std::int16_t keepFinite(double x, double& value)
 namespace arithmetic {
 
 #if defined(__x86_64__) || defined(__i386__)
-// FLD, the operation with its memory operand, FSTP: the register stack is left as it was.
+// FLD, the operation with its memory operand, FST. The result stays on the register stack as
+// an output of its own, so the compiler knows a value is pushed (with eight values of its
+// own live it makes room, where a bare push would overflow the stack and load a NaN) and
+// pops it after.
 inline void add(const double& a, const double& b, double& out)
 {
-    __asm__("fldl %1\n\tfaddl %2\n\tfstpl %0" : "=m"(out) : "m"(a), "m"(b));
+    Extended pushed;
+    __asm__("fldl %2\n\tfaddl %3\n\tfstl %0" : "=m"(out), "=t"(pushed) : "m"(a), "m"(b));
 }
 inline void subtract(const double& a, const double& b, double& out)
 {
-    __asm__("fldl %1\n\tfsubl %2\n\tfstpl %0" : "=m"(out) : "m"(a), "m"(b));
+    Extended pushed;
+    __asm__("fldl %2\n\tfsubl %3\n\tfstl %0" : "=m"(out), "=t"(pushed) : "m"(a), "m"(b));
 }
 inline void multiply(const double& a, const double& b, double& out)
 {
-    __asm__("fldl %1\n\tfmull %2\n\tfstpl %0" : "=m"(out) : "m"(a), "m"(b));
+    Extended pushed;
+    __asm__("fldl %2\n\tfmull %3\n\tfstl %0" : "=m"(out), "=t"(pushed) : "m"(a), "m"(b));
 }
 inline void divide(const double& a, const double& b, double& out)
 {
-    __asm__("fldl %1\n\tfdivl %2\n\tfstpl %0" : "=m"(out) : "m"(a), "m"(b));
+    Extended pushed;
+    __asm__("fldl %2\n\tfdivl %3\n\tfstl %0" : "=m"(out), "=t"(pushed) : "m"(a), "m"(b));
 }
 #else
 inline void add(const double& a, const double& b, double& out)

@@ -2,6 +2,7 @@
 // They are meant to agree except in the last bit of some sines, cosines, tangents and
 // powers of two; the arctangent and the logarithm agree exactly.
 #include "X87.h"
+#include "Operations.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,26 @@ TEST(X87, NothingTraps)
     EXPECT_TRUE(std::isnan(fpu::x87::log2(-1)));
     EXPECT_TRUE(std::isnan(fpu::x87::squareRoot(-1)));
     EXPECT_TRUE(std::isinf(fpu::x87::naturalLog(0)));
+}
+
+// The four operations push one value of their own while they run. Here the caller has
+// eight extended values live around an addition: the register stack is full when it
+// starts, and the compiler must make room.
+[[gnu::noinline]] Extended productAroundAnAddition(const volatile Extended* v, const double& x,
+                                                   const double& y, double& sum)
+{
+    const Extended a = v[0], b = v[1], c = v[2], d = v[3];
+    const Extended e = v[4], f = v[5], g = v[6], h = v[7];
+    arithmetic::add(x, y, sum);
+    return ((a * b) * (c * d)) * ((e * f) * (g * h));
+}
+
+TEST(X87, ArithmeticFindsRoomOnAFullRegisterStack)
+{
+    volatile Extended v[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    double sum = 0.0;
+    EXPECT_EQ(productAroundAnAddition(v, 1.5, 2.25, sum), 40320.0L);
+    EXPECT_EQ(sum, 3.75);
 }
 
 #endif
