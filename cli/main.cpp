@@ -120,8 +120,7 @@ public:
         if (tooLong) {
             conversion.reason = "entry too long";
         } else {
-            flowkit::utf8ToCp1251(entryUtf8, entry_);
-            conversion = converter_.convert(entry_);
+            conversion = converter_.convert(flowkit::asCp1251(entryUtf8, entry_));
         }
         if (conversion.ok)
             appendResult(out, conversion.value, exact_);
@@ -141,7 +140,7 @@ public:
 private:
     vibroconv::EntryConverter converter_;
     bool exact_;
-    std::string entry_; // the entry in Windows-1251, its room kept from line to line
+    std::string entry_; // room for the entry in Windows-1251, kept from line to line
 };
 
 bool isFieldBlank(char c)
@@ -172,15 +171,15 @@ public:
             while (end < lineUtf8.size() && !isFieldBlank(lineUtf8[end]))
                 ++end;
             const std::string_view field = lineUtf8.substr(i, end - i);
-            flowkit::utf8ToCp1251(field, field_);
-            const flowkit::EntryReading reading = flowkit::readEntry(field_);
+            const std::string_view text = flowkit::asCp1251(field, field_);
+            const flowkit::EntryReading reading = flowkit::readEntry(text);
             if (reading.kind != flowkit::EntryKind::number) {
                 std::string reason = "argument ";
                 appendNumber(reason, arguments_.size() + 1);
                 reason += " '";
                 appendPrintable(reason, field);
                 reason += "': ";
-                reason += vibroconv::notANumberReason(field_);
+                reason += vibroconv::notANumberReason(text);
                 return fail(number, reason, out, err);
             }
             arguments_.push_back(reading.value);
@@ -211,7 +210,7 @@ private:
     flowkit::FormulaRunner formula_;
     bool exact_;
     std::vector<double> arguments_; // their room kept from line to line
-    std::string field_;
+    std::string field_;             // room for a field in Windows-1251
 };
 
 // A batch of lines read from standard input, kept in one buffer.

@@ -217,4 +217,12 @@ void utf8ToCp1251(std::string_view text, std::string& out)
     }
 }
 
+std::string_view asCp1251(std::string_view text, std::string& room)
+{
+    if (asciiPrefix(text) == text.size())
+        return text;
+    utf8ToCp1251(text, room);
+    return room;
+}
+
 } // namespace flowkit

@@ -18,5 +18,8 @@ std::string cp1251ToUtf8(std::string_view text);
 std::string utf8ToCp1251(std::string_view text);
 // The same into `out`, whose room is reused: for converting many texts one after another.
 void utf8ToCp1251(std::string_view text, std::string& out);
+// The text in Windows-1251: `text` itself when it is ASCII (the same bytes in both
+// encodings), else its conversion, made in `room`. The view lasts while both do.
+std::string_view asCp1251(std::string_view text, std::string& room);
 
 } // namespace flowkit

@@ -80,3 +80,19 @@ TEST(Cp1251, Utf8)
     for (const auto& c : malformed)
         EXPECT_EQ(utf8ToCp1251(c.in), c.out);
 }
+
+// An ASCII text is taken where it stands; any other is converted into the room given.
+TEST(Cp1251, AsCp1251TakesAsciiAsItStands)
+{
+    std::string room = "left over";
+    const std::string ascii = "-7.5704 e5";
+    const std::string_view same = asCp1251(ascii, room);
+    EXPECT_EQ(same.data(), ascii.data());
+    EXPECT_EQ(same, ascii);
+    EXPECT_EQ(asCp1251("", room), "");
+    for (const std::string text : {"20 \xD0\xB4\xD0\x91", "\xC0", "12345678\xD0\x96"}) {
+        const std::string_view converted = asCp1251(text, room);
+        EXPECT_EQ(converted.data(), room.data());
+        EXPECT_EQ(converted, utf8ToCp1251(text));
+    }
+}
