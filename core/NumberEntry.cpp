@@ -8,12 +8,23 @@
 
 namespace flowkit {
 
+namespace {
+
+// The reading of a number text: its value, or invalid when the value is beyond the range.
+EntryReading numberReading(double value)
+{
+    if (!std::isfinite(value))
+        return {EntryKind::invalid, 0.0};
+    return {EntryKind::number, value};
+}
+
+} // namespace
+
 EntryReading readEntry(std::string_view text)
 {
     // Nearly every entry is a plain decimal ("-7.25"), read in one pass.
     if (double value = 0.0; readPlainDecimal(text, value))
-        return {std::isfinite(value) ? EntryKind::number : EntryKind::invalid,
-                std::isfinite(value) ? value : 0.0};
+        return numberReading(value);
     // Lowering changes only texts with capitals; the others are read where they stand.
     std::string lowered;
     std::string_view s = text;
@@ -21,12 +32,8 @@ EntryReading readEntry(std::string_view text)
         lowered = lowerAscii(text);
         s = lowered;
     }
-    if (isNumberText(s)) {
-        const double value = textToReal(s);
-        if (!std::isfinite(value))
-            return {EntryKind::invalid, 0.0};
-        return {EntryKind::number, value};
-    }
+    if (isNumberText(s))
+        return numberReading(textToReal(s));
     std::string completed(s);
     completed.push_back('0');
     if (isNumberText(completed))

@@ -2,6 +2,7 @@
 
 #include "ErrorCode.h"
 #include "Extended.h"
+#include "Operations.h"
 #include "TArrayValue.h"
 #include "TMatrixValue.h"
 
@@ -16,15 +17,6 @@ namespace {
 // The text a provider passes on an error with: an empty record with this text, the code in
 // its intValue.
 constexpr std::string_view passedOnError = "MathEval Exception";
-
-// value := x unless x is not finite (a calculation error).
-std::int16_t accept(double x, double& value)
-{
-    if (!std::isfinite(x))
-        return errCalc;
-    value = x;
-    return errNone;
-}
 
 // Rounds a matrix index to the nearest integer, ties to even, and takes the low 32 bits of
 // the 64-bit integer, as the processor's conversion does. False beyond the 64-bit range.
@@ -46,7 +38,7 @@ std::int16_t readPlain(ArgumentSource& source, ArgumentCache& cache, std::size_t
     }
     double x = 0.0;
     if (source.pullReal(i, x)) {
-        if (const std::int16_t code = accept(x, value); code != errNone)
+        if (const std::int16_t code = keepFinite(x, value); code != errNone)
             return code;
         cache.keep(i, value);
         return errNone;
@@ -56,7 +48,7 @@ std::int16_t readPlain(ArgumentSource& source, ArgumentCache& cache, std::size_t
         const auto code = static_cast<std::int16_t>(d.intValue);
         return code >= 0 ? code : errCalc;
     }
-    if (const std::int16_t code = accept(toReal(d), value); code != errNone)
+    if (const std::int16_t code = keepFinite(toReal(d), value); code != errNone)
         return code;
     cache.keep(i, value);
     return errNone;
@@ -77,7 +69,7 @@ std::int16_t readArrayItem(const TArrayValue& array, double index, double& value
     TData item;
     if (!array.readItem(at, item))
         return errCalc;
-    return accept(toReal(item), value);
+    return keepFinite(toReal(item), value);
 }
 
 std::int16_t askMatrix(ArgumentSource& source, std::size_t i, const TMatrixValue*& matrix)
@@ -97,7 +89,7 @@ std::int16_t readMatrixItem(const TMatrixValue& matrix, double row, double colum
     const TData item = matrix.item(r, c);
     if (item.kind == kindEmpty)
         return errCalc;
-    return accept(toReal(item), value);
+    return keepFinite(toReal(item), value);
 }
 
 std::int16_t readParameter(ArgumentSource& source, std::size_t i, double x, double& value)
@@ -107,7 +99,7 @@ std::int16_t readParameter(ArgumentSource& source, std::size_t i, double x, doub
     source.ask(i, answer); // unanswered: kindUnanswered, which reads as 0.0
     if (answer.kind == kindEmpty)
         return errCalc;
-    return accept(toReal(answer), value);
+    return keepFinite(toReal(answer), value);
 }
 
 } // namespace flowkit

@@ -273,16 +273,6 @@ std::unique_ptr<FormulaProgram> FormulaProgram::compile(std::string_view text,
     return program;
 }
 
-namespace {
-
-// errNone for a finite result, errCalc for one beyond the 64-bit range.
-std::int16_t finite(double x)
-{
-    return std::isfinite(x) ? errNone : errCalc;
-}
-
-} // namespace
-
 std::int16_t FormulaProgram::run(ArgumentSource& source, ArgumentCache& cache, double lastResult,
                                  Extended angleFactor, double& value, std::int16_t& position)
 {
@@ -351,17 +341,17 @@ std::int16_t FormulaProgram::run(ArgumentSource& source, ArgumentCache& cache, d
         case OpCode::add:
             --sp;
             arithmetic::add(sp[-1], sp[0], sp[-1]);
-            e = finite(sp[-1]);
+            e = finiteResult(sp[-1]);
             break;
         case OpCode::subtract:
             --sp;
             arithmetic::subtract(sp[-1], sp[0], sp[-1]);
-            e = finite(sp[-1]);
+            e = finiteResult(sp[-1]);
             break;
         case OpCode::multiply:
             --sp;
             arithmetic::multiply(sp[-1], sp[0], sp[-1]);
-            e = finite(sp[-1]);
+            e = finiteResult(sp[-1]);
             break;
         case OpCode::divide:
             --sp;
@@ -370,19 +360,19 @@ std::int16_t FormulaProgram::run(ArgumentSource& source, ArgumentCache& cache, d
                 break;
             }
             arithmetic::divide(sp[-1], sp[0], sp[-1]);
-            e = finite(sp[-1]);
+            e = finiteResult(sp[-1]);
             break;
         case OpCode::addConstant:
             arithmetic::add(sp[-1], in.constant, sp[-1]);
-            e = finite(sp[-1]);
+            e = finiteResult(sp[-1]);
             break;
         case OpCode::subtractConstant:
             arithmetic::subtract(sp[-1], in.constant, sp[-1]);
-            e = finite(sp[-1]);
+            e = finiteResult(sp[-1]);
             break;
         case OpCode::multiplyConstant:
             arithmetic::multiply(sp[-1], in.constant, sp[-1]);
-            e = finite(sp[-1]);
+            e = finiteResult(sp[-1]);
             break;
         case OpCode::divideByConstant:
             if (in.constant == 0.0) {
@@ -390,11 +380,11 @@ std::int16_t FormulaProgram::run(ArgumentSource& source, ArgumentCache& cache, d
                 break;
             }
             arithmetic::divide(sp[-1], in.constant, sp[-1]);
-            e = finite(sp[-1]);
+            e = finiteResult(sp[-1]);
             break;
         case OpCode::subtractFromConstant:
             arithmetic::subtract(in.constant, sp[-1], sp[-1]);
-            e = finite(sp[-1]);
+            e = finiteResult(sp[-1]);
             break;
         case OpCode::divideConstantBy:
             if (sp[-1] == 0.0) {
@@ -402,7 +392,7 @@ std::int16_t FormulaProgram::run(ArgumentSource& source, ArgumentCache& cache, d
                 break;
             }
             arithmetic::divide(in.constant, sp[-1], sp[-1]);
-            e = finite(sp[-1]);
+            e = finiteResult(sp[-1]);
             break;
         case OpCode::power:
             --sp;

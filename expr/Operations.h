@@ -42,11 +42,17 @@ inline std::int16_t store(Extended x, double& value)
     return errNone;
 }
 
+// errNone for a finite value, errCalc for one that is not (beyond the 64-bit range).
+inline std::int16_t finiteResult(double x)
+{
+    return std::isfinite(x) ? errNone : errCalc;
+}
+
 // value := x unless x is not finite (a calculation error).
 inline std::int16_t keepFinite(double x, double& value)
 {
-    if (!std::isfinite(x))
-        return errCalc;
+    if (const std::int16_t code = finiteResult(x); code != errNone)
+        return code;
     value = x;
     return errNone;
 }
