@@ -1,10 +1,9 @@
 #include "LineReader.h"
 
+#include "Host.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <poll.h>
-#include <unistd.h>
 
 namespace vibroconv {
 
@@ -12,7 +11,7 @@ namespace {
 constexpr std::size_t chunkSize = 1 << 16;
 }
 
-LineReader::LineReader(int fd, std::size_t maxLine) : fd_(fd), maxLine_(maxLine)
+LineReader::LineReader(std::size_t maxLine) : maxLine_(maxLine)
 {
     buffer_.resize(chunkSize);
 }
@@ -21,35 +20,21 @@ bool LineReader::fill()
 {
     if (eof_)
         return false;
-    for (;;) {
-        const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
-        if (n > 0) {
-            start_ = 0;
-            end_ = static_cast<std::size_t>(n);
-            return true;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            // An input left non-blocking by the caller: wait for it as a blocking one.
-            pollfd input{fd_, POLLIN, 0};
-            (void)::poll(&input, 1, -1);
-            continue;
-        }
-        if (n < 0)
-            error_ = errno; // an input that cannot be read (a directory, an I/O error)
-        eof_ = true;
-        return false;
+    const long n = readInput(buffer_.data(), buffer_.size(), error_);
+    if (n > 0) {
+        start_ = 0;
+        end_ = static_cast<std::size_t>(n);
+        return true;
     }
+    eof_ = true; // the end, or an input that cannot be read (see error)
+    return false;
 }
 
 bool LineReader::ready() const
 {
     // A whole line in the chunk; an unfinished one may have to be waited for.
-    if (eof_ || std::memchr(buffer_.data() + start_, '\n', end_ - start_) != nullptr)
-        return true;
-    pollfd input{fd_, POLLIN, 0};
-    return ::poll(&input, 1, 0) > 0;
+    return eof_ || std::memchr(buffer_.data() + start_, '\n', end_ - start_) != nullptr ||
+           inputWaiting();
 }
 
 bool LineReader::next(std::string_view& line, bool& tooLong)

@@ -1,4 +1,4 @@
-// Reads standard input (or any file descriptor) line by line in large chunks, with
+// Reads standard input line by line in large chunks, with
 // memory bounded by the chunk and the longest line it keeps.
 #pragma once
 
@@ -12,7 +12,7 @@ class LineReader
 {
 public:
     // Lines longer than `maxLine` bytes are not kept: they are reported as too long.
-    explicit LineReader(int fd, std::size_t maxLine = 1 << 20);
+    explicit LineReader(std::size_t maxLine = 1 << 20);
 
     // The next line without its "\n" (and without one "\r" before it). False at the end
     // of input, or when the input cannot be read further (see error). `tooLong` tells that
@@ -29,7 +29,6 @@ public:
 private:
     bool fill();
 
-    int fd_;
     std::size_t maxLine_;
     std::string buffer_;
     std::size_t start_ = 0;

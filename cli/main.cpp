@@ -4,6 +4,7 @@
 #include "EntryConverter.h"
 #include "EvaluateFormula.h"
 #include "FormulaRunner.h"
+#include "Host.h"
 #include "LineReader.h"
 #include "NumberEntry.h"
 #include "Output.h"
@@ -17,8 +18,6 @@
 #include <string_view>
 #include <thread>
 #include <vector>
-
-#include <sched.h>
 
 namespace {
 
@@ -257,16 +256,6 @@ bool runLines(Runner& runner, vibroconv::ResultMemo& memo, const Batch& batch, s
     return allOk;
 }
 
-// The number of processors this process may run on (1 when that cannot be told).
-int allowedProcessors()
-{
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
-        return 1;
-    return CPU_COUNT(&allowed);
-}
-
 // Runs each line of standard input, streamed in batches: a batch ends when the next line
 // would have to be waited for (so a person typing sees each result at once) or when it is
 // large. A large batch is split in two halves run at the same time (when the process may
@@ -288,10 +277,10 @@ template <class Runner, class... RunnerArgs> int runStandardInput(const RunnerAr
         bool ok = true;
     };
     // A second lane only helps when the process may run on a second processor.
-    const bool twoLanes = allowedProcessors() > 1;
+    const bool twoLanes = vibroconv::allowedProcessors() > 1;
     const auto first = std::make_unique<Lane>(runnerArgs...);
     const auto second = std::make_unique<Lane>(runnerArgs...);
-    vibroconv::LineReader reader(0);
+    vibroconv::LineReader reader;
     Batch batch;
     unsigned long long done = 0;
     bool allOk = true;
@@ -391,7 +380,14 @@ int evaluateOnce(const vibroconv::CommandLine& line)
 int main(int argc, char** argv)
 {
     using Action = vibroconv::CommandLine::Action;
-    const vibroconv::CommandLine line = vibroconv::readCommandLine(argc, argv);
+    vibroconv::prepareStandardStreams();
+    std::vector<std::string> arguments = vibroconv::commandLineArguments(argc, argv);
+    std::vector<char*> words;
+    for (std::string& argument : arguments)
+        words.push_back(argument.data());
+    words.push_back(nullptr);
+    const vibroconv::CommandLine line =
+        vibroconv::readCommandLine(static_cast<int>(arguments.size()), words.data());
     if (!line.error.empty())
         return usageError(line.error);
     switch (line.action) {

@@ -1,0 +1,178 @@
+// Runs the built vibroconv-cli.exe as a Windows process: what differs on Windows (the
+// arguments as UTF-16, standard input as bytes, "\r\n" line ends, a reader that goes
+// away) and that the rest is what it is everywhere.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The program, found from this test's own folder (the build's tests/cli).
+std::wstring cliPath()
+{
+    wchar_t self[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring path(self, length);
+    path.erase(path.find_last_of(L"\\/") + 1);
+    return path + L"..\\..\\cli\\vibroconv-cli.exe";
+}
+
+// One argument quoted as the C runtime's reading of a command line expects it.
+std::wstring quoted(const std::wstring& argument)
+{
+    std::wstring out = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        out.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        out.push_back(c);
+    }
+    out.append(backslashes * 2, L'\\');
+    return out + L"\"";
+}
+
+struct CliRun
+{
+    DWORD status = 0;
+    std::string out;
+    std::string err;
+};
+
+std::string readAll(HANDLE pipe)
+{
+    std::string text;
+    char buffer[65536];
+    DWORD got = 0;
+    while (ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        text.append(buffer, got);
+    return text;
+}
+
+// Starts the program with `args`, writes `input` to its standard input and collects both
+// outputs until it ends. With `outputLines` above 0, standard output is closed once that
+// many lines have come, as a reader that has read enough closes it.
+CliRun runCli(const std::vector<std::wstring>& args, const std::string& input = {},
+              int outputLines = 0)
+{
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE inRead, inWrite, outRead, outWrite, errRead, errWrite;
+    if (!CreatePipe(&inRead, &inWrite, &inherit, 0) ||
+        !CreatePipe(&outRead, &outWrite, &inherit, 0) ||
+        !CreatePipe(&errRead, &errWrite, &inherit, 0))
+        std::abort();
+    for (HANDLE own : {inWrite, outRead, errRead})
+        SetHandleInformation(own, HANDLE_FLAG_INHERIT, 0);
+    std::wstring line = quoted(cliPath());
+    for (const std::wstring& argument : args)
+        line += L" " + quoted(argument);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = inRead;
+    startup.hStdOutput = outWrite;
+    startup.hStdError = errWrite;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                        nullptr, &startup, &process))
+        std::abort();
+    for (HANDLE theirs : {inRead, outWrite, errWrite})
+        CloseHandle(theirs);
+    std::thread writer([&] {
+        DWORD wrote = 0;
+        std::size_t done = 0;
+        while (done < input.size() &&
+               WriteFile(inWrite, input.data() + done, static_cast<DWORD>(input.size() - done),
+                         &wrote, nullptr))
+            done += wrote;
+        CloseHandle(inWrite);
+    });
+    CliRun run;
+    std::thread errors([&] { run.err = readAll(errRead); });
+    if (outputLines > 0) {
+        char c;
+        DWORD got = 0;
+        while (outputLines > 0 && ReadFile(outRead, &c, 1, &got, nullptr) && got == 1) {
+            run.out.push_back(c);
+            outputLines -= c == '\n';
+        }
+    } else {
+        run.out = readAll(outRead);
+    }
+    CloseHandle(outRead);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    GetExitCodeProcess(process.hProcess, &run.status);
+    writer.join();
+    errors.join();
+    CloseHandle(errRead);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return run;
+}
+
+TEST(WindowsCli, OutputLinesEndInCarriageReturnAndLineFeed)
+{
+    const CliRun run = runCli({L"20", L"100", L"x"});
+    EXPECT_EQ(run.out, "0.000000499999999502977\r\n0.00499999997514887\r\n\r\n");
+    EXPECT_EQ(run.err, "vibroconv-cli: entry 3 'x': not a number\r\n");
+    EXPECT_EQ(run.status, 1u);
+}
+
+TEST(WindowsCli, StandardInputIsReadAsBytes)
+{
+    // Both line ends are lines; a Ctrl-Z byte is an ordinary byte, not the end of input.
+    const CliRun run = runCli({}, "20\r\n100\n20\x1a"
+                                  "40\n120.5");
+    EXPECT_EQ(run.out, "0.000000499999999502977\r\n0.00499999997514887\r\n\r\n"
+                       "0.0529626859416643\r\n");
+    EXPECT_EQ(run.err, "vibroconv-cli: entry 3 '20\\x1A40': not a number\r\n");
+    EXPECT_EQ(run.status, 1u);
+}
+
+TEST(WindowsCli, ArgumentsArriveAsTheyWereTyped)
+{
+    // Cyrillic and the blanks and quotes inside an argument, back in the message as UTF-8.
+    const CliRun run = runCli({L"\u0434\u0411 \"5\""});
+    EXPECT_EQ(run.err, "vibroconv-cli: entry 1 '\xd0\xb4\xd0\x91 \"5\"': not a number\r\n");
+    const CliRun formula = runCli({L"--eval", L"log(2, %1) * %2", L"8", L"5"});
+    EXPECT_EQ(formula.out, "15\r\n");
+    EXPECT_EQ(formula.status, 0u);
+}
+
+TEST(WindowsCli, FormulaErrorsGiveBothLinesOfTheMessage)
+{
+    const CliRun run = runCli({L"--eval", L"1/0"});
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.status, 1u);
+    EXPECT_NE(run.err.find("MathEval\r\n"), std::string::npos) << run.err;
+}
+
+TEST(WindowsCli, AReaderThatGoesAwayEndsItQuietly)
+{
+    std::string input;
+    for (int i = 0; i < 200000; ++i)
+        input += std::to_string(i % 4000) + ".5\n";
+    const CliRun run = runCli({}, input, 1);
+    EXPECT_EQ(run.out, "0.0000000529626862575483\r\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 141u);
+}
+
+TEST(WindowsCli, UsageErrorsAndTheInformation)
+{
+    const CliRun bogus = runCli({L"--bogus"});
+    EXPECT_EQ(bogus.status, 2u);
+    EXPECT_NE(bogus.err.find("--help"), std::string::npos);
+    const CliRun version = runCli({L"--version"});
+    EXPECT_EQ(version.out, "vibroconv-cli " VIBROCONV_VERSION "\r\n");
+    EXPECT_EQ(version.status, 0u);
+}
+
+} // namespace
