@@ -1,10 +1,11 @@
 #include "QtText.h"
 
 #include "Cp1251.h"
+#include "TextPositions.h"
 
 #include <QString>
 
-#include <algorithm>
+#include <string_view>
 
 namespace flowkit {
 
@@ -20,35 +21,23 @@ std::string fromQt(const QString& text)
         std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
 }
 
+namespace {
+
+std::u16string_view unitsOf(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())};
+}
+
+} // namespace
+
 int fromQtPosition(const QString& text, int position, int breakWidth)
 {
-    position = std::clamp(position, 0, int(text.size()));
-    int out = 0;
-    for (int i = 0; i < position; ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i; // both units become one "?"
-            ++out;
-        } else {
-            out += text[i] == QLatin1Char('\n') ? breakWidth : 1;
-        }
-    }
-    return out;
+    return fromUnitPosition(unitsOf(text), position, breakWidth);
 }
 
 int toQtPosition(const QString& text, int position, int breakWidth)
 {
-    int counted = 0;
-    int i = 0;
-    while (i < text.size() && counted < position) {
-        const bool pair =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const int width = text[i] == QLatin1Char('\n') ? breakWidth : 1;
-        if (counted + width > position)
-            break; // inside a line break: stay before it
-        counted += width;
-        i += pair ? 2 : 1;
-    }
-    return i;
+    return toUnitPosition(unitsOf(text), position, breakWidth);
 }
 
 } // namespace flowkit

@@ -1,0 +1,82 @@
+#include "Navigation.h"
+
+#include "ControlState.h"
+#include "TEdit.h"
+
+#include <algorithm>
+
+namespace flowkit {
+
+namespace {
+
+// Visible on the form, even while the form itself is hidden.
+bool showsOnForm(const TControl& control)
+{
+    for (const TControl* c = &control; c->parent() != nullptr; c = c->parent())
+        if (!c->visible())
+            return false;
+    return true;
+}
+
+} // namespace
+
+void Navigation::addTabStop(TControl* control)
+{
+    const auto before = [](const TControl* a, const TControl* b) {
+        const ControlState& x = stateOf(*a);
+        const ControlState& y = stateOf(*b);
+        return x.tabOrder != y.tabOrder ? x.tabOrder < y.tabOrder : x.serial < y.serial;
+    };
+    tabStops_.insert(std::upper_bound(tabStops_.begin(), tabStops_.end(), control, before),
+                     control);
+}
+
+void Navigation::removeTabStop(TControl* control)
+{
+    tabStops_.erase(std::remove(tabStops_.begin(), tabStops_.end(), control), tabStops_.end());
+}
+
+bool Navigation::keyPressed(TControl* from, NavigationKey key, bool shift, bool controlOrAlt)
+{
+    if (!on_ || controlOrAlt)
+        return false;
+    const bool singleLine = dynamic_cast<const TEdit*>(from) != nullptr;
+    int step = 0;
+    switch (key) {
+    case NavigationKey::tab:
+        step = shift ? -1 : 1;
+        break;
+    case NavigationKey::up:
+    case NavigationKey::pageUp:
+        step = singleLine ? -1 : 0;
+        break;
+    case NavigationKey::down:
+    case NavigationKey::pageDown:
+        step = singleLine ? 1 : 0;
+        break;
+    }
+    if (step == 0)
+        return false;
+    focusNext(from, step > 0);
+    return true;
+}
+
+void Navigation::focusNext(TControl* from, bool forward)
+{
+    const int n = int(tabStops_.size());
+    if (n == 0)
+        return;
+    int i = int(std::find(tabStops_.begin(), tabStops_.end(), from) - tabStops_.begin());
+    if (i == n)
+        i = forward ? n - 1 : 0;
+    for (int tried = 0; tried < n; ++tried) {
+        i = (i + (forward ? 1 : n - 1)) % n;
+        TControl* c = tabStops_[std::size_t(i)];
+        if (showsOnForm(*c) && c->enabled()) {
+            giveTabFocus(*c, forward);
+            return;
+        }
+    }
+}
+
+} // namespace flowkit
