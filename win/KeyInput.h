@@ -22,6 +22,11 @@ enum class Key : std::uint8_t
     end,
     enter,     // the keypad's
     returnKey, // the main block's
+    tab,
+    up,
+    down,
+    pageUp,
+    pageDown,
 };
 
 // Modifier bits.

@@ -63,7 +63,9 @@ public:
     int top() const;
     virtual int width() const;
     virtual int height() const;
-    // The size of the area inside the border or edge.
+    // The size of the area inside the border or edge, in the pixels the control paints:
+    // at a display scaling above 100 % (Win32) more than the sizes above, which stay
+    // pixels at 96 dots per inch.
     virtual int clientWidth() const;
     virtual int clientHeight() const;
 

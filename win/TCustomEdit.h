@@ -10,8 +10,6 @@
 #include <functional>
 #include <string>
 
-class QWidget;
-
 namespace flowkit {
 
 class TCustomEdit : public TControl
@@ -46,9 +44,6 @@ public:
 
 protected:
     explicit TCustomEdit(TControl* parent) : TControl(parent) {}
-    // Gives the box its widget, right after construction: created sunken, a tab stop, in
-    // the window colour.
-    void attachBox(QWidget* widget, bool frameBased);
     // Replaces the text and puts the caret at its start, reporting nothing.
     virtual void setTextQuietly(const std::string& text) = 0;
 };

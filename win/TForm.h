@@ -1,5 +1,7 @@
-// A top-level window. Its outer size is its client size plus a 3-pixel frame on each side
-// and a 19-pixel title bar; with a fixed border it cannot be resized by the user.
+// A top-level window; with a fixed border it cannot be resized by the user. Its outer size
+// is its client size plus the frame: where the window system tells the frame (Win32), the
+// real one; where it cannot (Qt), a 3-pixel frame on each side and a 19-pixel title bar
+// (formFrameWidth, formTitleHeight).
 #pragma once
 
 #include "TControl.h"

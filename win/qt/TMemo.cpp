@@ -135,7 +135,7 @@ private:
 
 TMemo::TMemo(TControl* parent) : TCustomEdit(parent)
 {
-    attachBox(new Widget(this), true);
+    attachBox(*this, new Widget(this), true);
     setWordWrap(true);
 }
 

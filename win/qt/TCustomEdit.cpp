@@ -8,11 +8,11 @@
 
 namespace flowkit {
 
-void TCustomEdit::attachBox(QWidget* widget, bool frameBased)
+void attachBox(TCustomEdit& box, QWidget* widget, bool frameBased)
 {
-    attachWidget(*this, widget, true, frameBased);
-    setTabStop(true);
-    setColor(clWindow);
+    attachWidget(box, widget, true, frameBased);
+    box.setTabStop(true);
+    box.setColor(clWindow);
 }
 
 void TCustomEdit::setText(const std::string& text)

@@ -1,8 +1,8 @@
 #include "TForm.h"
 
+#include "FormNavigation.h"
 #include "FormWidget.h"
 #include "IconGroup.h"
-#include "Navigation.h"
 #include "TControlImpl.h"
 
 #include <QIcon>
@@ -21,8 +21,7 @@ MainFormObserver* theObserver = nullptr;
 
 struct TForm::FormData
 {
-    explicit FormData(QWidget* widget) : navigation(widget) {}
-    Navigation navigation;
+    FormNavigation navigation;
     std::string caption;
     int borderStyle = borderSizeable;
     bool hasIcon = false;
@@ -31,7 +30,7 @@ struct TForm::FormData
 TForm::TForm() : TControl(nullptr)
 {
     QWidget* widget = createFormWidget();
-    f_ = std::make_unique<FormData>(widget);
+    f_ = std::make_unique<FormData>();
     impl().form = this;
     impl().childTabStops = &f_->navigation;
     setCloseQuery(widget, [this] { return closeQuery(); });

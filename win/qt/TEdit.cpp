@@ -59,7 +59,7 @@ private:
 
 TEdit::TEdit(TControl* parent) : TCustomEdit(parent)
 {
-    attachBox(new Widget(this), false);
+    attachBox(*this, new Widget(this), false);
 }
 
 TEdit::~TEdit()

@@ -158,13 +158,15 @@ TControl::Impl& implOf(const TControl& control)
     return *control.d_;
 }
 
-int edgeWidth(int look, bool createdSunken)
+const ControlState& stateOf(const TControl& control)
 {
-    if (look == lookSunken)
-        return 2;
-    if (look == lookFlat)
-        return createdSunken ? 1 : 0;
-    return createdSunken ? 2 : 0;
+    return implOf(control);
+}
+
+void giveTabFocus(TControl& control, bool forward)
+{
+    if (QWidget* w = implOf(control).widget)
+        w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void paintEdge(QWidget* widget, int look, bool createdSunken)

@@ -34,8 +34,9 @@ void send(TControl& control, int code, unsigned modifiers, const QString& text =
 void pressKey(TControl& control, Key key, unsigned modifiers)
 {
     static constexpr int codes[] = {
-        Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert, Qt::Key_Left,   Qt::Key_Right,
-        Qt::Key_Home,      Qt::Key_End,    Qt::Key_Enter,  Qt::Key_Return,
+        Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert, Qt::Key_Left,     Qt::Key_Right,
+        Qt::Key_Home,      Qt::Key_End,    Qt::Key_Enter,  Qt::Key_Return,   Qt::Key_Tab,
+        Qt::Key_Up,        Qt::Key_Down,   Qt::Key_PageUp, Qt::Key_PageDown,
     };
     send(control, codes[static_cast<std::size_t>(key)], modifiers);
 }

@@ -1,0 +1,122 @@
+// vibroconv on Windows: converts a vibration velocity level in dB to m/s. The Windows form
+// of main.cpp: the arguments arrive as UTF-16, the command line the program examines is
+// the process's own, and --help and --version go to the console the program was started
+// from (or to the file its output was sent to), else into a message box.
+#include "Cp1251.h"
+#include "InformationOptions.h"
+#include "Program.h"
+#include "TApplication.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string toUtf8(const wchar_t* text)
+{
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 1)
+        return {};
+    std::string out(std::size_t(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), bytes, nullptr, nullptr);
+    out.resize(std::size_t(bytes - 1));
+    return out;
+}
+
+std::wstring fromUtf8(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    const int units = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring out(std::size_t(units), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), out.data(), units);
+    return out;
+}
+
+bool usable(HANDLE handle)
+{
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+}
+
+// Where the answer goes: the standard output the program was given, else the console of
+// the program that started it; null when there is neither.
+HANDLE answerOutput()
+{
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (usable(out) && GetFileType(out) != FILE_TYPE_UNKNOWN)
+        return out;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+        return nullptr;
+    out = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, 0, nullptr);
+    return usable(out) ? out : nullptr;
+}
+
+// Prints the answer to --help or --version; 0, or 2 when it cannot be written.
+int printAnswer(const std::string& text)
+{
+    HANDLE out = answerOutput();
+    if (!out) {
+        MessageBoxW(nullptr, fromUtf8(text).c_str(), L"vibroconv", MB_OK);
+        return 0;
+    }
+    DWORD mode = 0;
+    if (GetConsoleMode(out, &mode)) {
+        const std::wstring wide = fromUtf8(text);
+        DWORD written = 0;
+        if (WriteConsoleW(out, wide.data(), DWORD(wide.size()), &written, nullptr) &&
+            written == wide.size())
+            return 0;
+    } else {
+        // A file or a pipe: UTF-8, with Windows' line ends.
+        std::string lines;
+        for (char c : text) {
+            if (c == '\n')
+                lines += '\r';
+            lines += c;
+        }
+        DWORD written = 0;
+        if (WriteFile(out, lines.data(), DWORD(lines.size()), &written, nullptr) &&
+            written == lines.size())
+            return 0;
+    }
+    HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
+    if (usable(errors)) {
+        const std::string line = "vibroconv: write error\r\n";
+        DWORD written = 0;
+        WriteFile(errors, line.data(), DWORD(line.size()), &written, nullptr);
+    }
+    return 2;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.push_back(toUtf8(argv[i]));
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+
+    // Answered before any window is made.
+    switch (vibroconv::informationOption(argc, pointers.data())) {
+    case vibroconv::InformationOption::help:
+        return printAnswer(vibroconv::helpText());
+    case vibroconv::InformationOption::version:
+        return printAnswer(vibroconv::versionText());
+    case vibroconv::InformationOption::none:
+        break;
+    }
+    flowkit::TApplication app(argc, pointers.data());
+    // The command line as the process got it, quotes and all.
+    const wchar_t* line = GetCommandLineW();
+    const std::wstring_view units(line ? line : L"");
+    return vibroconv::runProgram(
+        app,
+        flowkit::utf16ToCp1251({reinterpret_cast<const char16_t*>(units.data()), units.size()}));
+}

@@ -1,0 +1,318 @@
+// The whole tool in its real Win32 windows: keys sent as window messages to the real
+// input box, then the result box, the memo, the readout's pixels and the real message box
+// as the user would meet them. And the program itself, started as a process.
+#include "ConversionSettings.h"
+#include "Cp1251.h"
+#include "KeyInput.h"
+#include "LedRenderer.h"
+#include "Program.h"
+#include "ShownBox.h"
+#include "TApplication.h"
+#include "TControlImpl.h"
+#include "TConversionScheme.h"
+#include "TEdit.h"
+
+#include <gtest/gtest.h>
+
+#include <oleacc.h>
+
+#include <string>
+#include <vector>
+
+using namespace flowkit;
+using vibroconv::TConversionScheme;
+
+namespace {
+
+const std::string warning = utf8ToCp1251(vibroconv::warningText);
+
+std::string warnings(int count)
+{
+    std::string memo;
+    for (int i = 0; i < count; ++i)
+        memo += (i ? "\r\n" : "") + warning;
+    return memo;
+}
+
+HWND windowOf(const TKWin& component)
+{
+    return implOf(*component.window()).hwnd;
+}
+
+// The program as it runs: the scheme built, the start step taken, the window shown. The
+// real message box is shown; a test that expects one answers it.
+class Tool : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vibroconv::startStep();
+        TApplication::instance()->processMessages();
+        scheme.InputEdit->window()->setFocus();
+    }
+    void TearDown() override
+    {
+        scheme.MainWindow->form().close();
+        TApplication::instance()->processMessages();
+    }
+
+    TEdit& input() const { return scheme.InputEdit->edit(); }
+
+    // Types into the input box: '\b' Backspace, '~' Ctrl+A (the whole text selected, so
+    // that the next key replaces it); everything else as typed.
+    void type(const std::string& keys)
+    {
+        for (char c : keys) {
+            if (c == '\b')
+                pressKey(input(), Key::backspace);
+            else if (c == '~')
+                pressLetter(input(), 'A', keyControl);
+            else
+                typeText(input(), std::string(1, c));
+        }
+    }
+
+    std::string inputText() const { return input().text(); }
+    std::string resultText() const { return scheme.ResultEdit->edit().text(); }
+    std::string memoText() const { return scheme.MessageMemo->memo().text(); }
+
+    // The readout's pixels equal a fresh rendering of `text` in the scheme's colours.
+    void expectReadoutShows(const std::string& text) const
+    {
+        const PixelBuffer shown = scheme.Readout->window()->grab();
+        ASSERT_EQ(shown.width, 285);
+        ASSERT_EQ(shown.height, 20);
+        PixelImage expected;
+        expected.resize(shown.width, shown.height);
+        renderLed(expected, text, 0, false,
+                  LedColors{rgbColor(0, 0, 0), rgbColor(0, 255, 0), rgbColor(0, 128, 0)});
+        EXPECT_EQ(shown.pixels, expected.pixels) << "readout should show " << text;
+    }
+
+    TConversionScheme scheme;
+};
+
+TEST_F(Tool, TheWindowAsItStarts)
+{
+    const TForm& form = scheme.MainWindow->form();
+    EXPECT_TRUE(form.showing());
+    EXPECT_EQ(form.width(), 332);
+    EXPECT_EQ(form.height(), 224);
+    RECT r{};
+    GetWindowRect(implOf(form).hwnd, &r);
+    EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - 332) / 2); // centred
+    EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - 224) / 2);
+    EXPECT_TRUE(form.hasIcon());
+    wchar_t caption[64] = {};
+    GetWindowTextW(implOf(form).hwnd, caption, 64);
+    EXPECT_STREQ(caption, L"перевод виброскорости из  дБ в м/с");
+    // The children sit in the real client area, at their places.
+    RECT box{};
+    GetWindowRect(windowOf(*scheme.InputEdit), &box);
+    POINT origin{0, 0};
+    ClientToScreen(implOf(form).hwnd, &origin);
+    EXPECT_EQ(box.left - origin.x, 20);
+    EXPECT_EQ(box.top - origin.y, 40);
+
+    EXPECT_EQ(inputText(), "");
+    EXPECT_EQ(resultText(), "");
+    EXPECT_EQ(memoText(), "");
+    expectReadoutShows(std::string(19, '-'));
+}
+
+TEST_F(Tool, EveryKeystrokeConverts)
+{
+    const struct
+    {
+        const char* keys;
+        const char* result;
+    } entries[] = {
+        {"20", "0.000000499999999502977"}, {"0.5", "0.0000000529626862575483"},
+        {"100", "0.00499999997514887"},    {"1e2", "0.00499999997514887"},
+        {"120.5", "0.0529626859416643"},
+    };
+    for (const auto& e : entries) {
+        type("~");
+        type(e.keys);
+        EXPECT_EQ(inputText(), e.keys);
+        EXPECT_EQ(resultText(), e.result) << e.keys;
+        EXPECT_EQ(memoText(), "") << e.keys;
+        expectReadoutShows(e.result);
+    }
+}
+
+TEST_F(Tool, EntriesThatAreNotConvertedAreRepairedOrWarnedAbout)
+{
+    const struct
+    {
+        const char* keys; // typed after "20"
+        const char* inputAfter;
+        int caretAfter;
+        int warningLines;
+    } cases[] = {
+        {"~-5", "-5", 2, 1}, {"~-", "-", 1, 0},  {"~0", "0", 1, 1},
+        {"x", "20", 2, 0},   {"~\b", "0", 0, 0}, // emptied: "0", unconverted
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        type("~20");
+        ASSERT_EQ(resultText(), "0.000000499999999502977");
+        type(c.keys);
+        EXPECT_EQ(inputText(), c.inputAfter);
+        EXPECT_EQ(input().caretPos(), c.caretAfter);
+        EXPECT_EQ(resultText(), "0.000000499999999502977");
+        expectReadoutShows("0.000000499999999502977");
+        EXPECT_EQ(memoText(), warnings(c.warningLines));
+    }
+}
+
+TEST_F(Tool, WarningsAccumulateUntilTheNextComputedEntry)
+{
+    type("-");
+    EXPECT_EQ(memoText(), "");
+    type("555");
+    EXPECT_EQ(memoText(), warnings(3));
+    EXPECT_EQ(resultText(), "");
+    type("~20");
+    EXPECT_EQ(memoText(), "");
+    EXPECT_EQ(resultText(), "0.000000499999999502977");
+}
+
+TEST_F(Tool, AnOverflowingResultRaisesTheCalculationErrorBoxOwnedByTheWindow)
+{
+    type("700");
+    const std::string before = resultText();
+    const ShownBox shown = answerBox([this] { type("0"); }); // 7000 dB
+    ASSERT_TRUE(shown.seen);
+    EXPECT_EQ(shown.caption, L"String-Debug");
+    EXPECT_EQ(shown.text.rfind(L"Ошибка вычисления в элементе MathEval\r\n", 0), 0u)
+        << fromWide(shown.text);
+    EXPECT_EQ(shown.owner, implOf(scheme.MainWindow->form()).hwnd);
+    EXPECT_TRUE(shown.modal);
+    EXPECT_EQ(shown.buttons, 1);
+    EXPECT_EQ(inputText(), "7000");
+    EXPECT_EQ(resultText(), before);
+    // The tool goes on working.
+    type("\b");
+    EXPECT_EQ(resultText(), before);
+    type("~20");
+    EXPECT_EQ(resultText(), "0.000000499999999502977");
+    expectReadoutShows("0.000000499999999502977");
+}
+
+TEST_F(Tool, KeyboardNavigationWrapsOverTheThreeBoxes)
+{
+    TControl* in = scheme.InputEdit->window();
+    TControl* memo = scheme.MessageMemo->window();
+    TControl* out = scheme.ResultEdit->window();
+    const struct
+    {
+        TControl* from;
+        Key key;
+        unsigned modifiers;
+        TControl* to;
+    } steps[] = {
+        {in, Key::tab, 0, memo},       {memo, Key::tab, 0, out},  {out, Key::tab, 0, in},
+        {in, Key::tab, keyShift, out}, {in, Key::down, 0, memo},  {in, Key::pageDown, 0, memo},
+        {out, Key::up, 0, memo},       {in, Key::pageUp, 0, out}, {memo, Key::down, 0, memo},
+    };
+    for (const auto& s : steps) {
+        s.from->setFocus();
+        ASSERT_TRUE(s.from->focused());
+        pressKey(*s.from, s.key, s.modifiers);
+        EXPECT_TRUE(s.to->focused()) << int(s.key);
+    }
+    EXPECT_EQ(memoText(), "");
+}
+
+// What a screen reader is told: the boxes by their labels, the readout by its label and
+// with the text it shows as its value.
+TEST_F(Tool, AssistiveTechnologyReadsNamesAndTheReadoutsText)
+{
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const auto ask = [&](const TKWin& component, bool value) {
+        IAccessible* object = nullptr;
+        AccessibleObjectFromWindow(windowOf(component), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&object));
+        if (!object)
+            return std::wstring(L"(no object)");
+        BSTR s = nullptr;
+        const HRESULT got = value ? object->get_accValue(self, &s) : object->get_accName(self, &s);
+        std::wstring out = SUCCEEDED(got) && s ? std::wstring(s, SysStringLen(s)) : L"(none)";
+        SysFreeString(s);
+        object->Release();
+        return out;
+    };
+    EXPECT_EQ(ask(*scheme.InputEdit, false), L"Введите виброскорость в дБ");
+    EXPECT_EQ(ask(*scheme.ResultEdit, false), L"Значение виброскорости в м/с");
+    EXPECT_EQ(ask(*scheme.Readout, false), L"Значение виброскорости в м/с");
+    EXPECT_EQ(ask(*scheme.MessageMemo, false), L"Предупреждения");
+    EXPECT_EQ(ask(*scheme.Readout, true), std::wstring(19, L'-'));
+    type("20");
+    EXPECT_EQ(ask(*scheme.Readout, true), L"0.000000499999999502977");
+}
+
+// The program's path as Windows names it (Wine shows the Linux root as drive Z:).
+std::wstring programPath()
+{
+    std::wstring path = toWide(VIBROCONV_PROGRAM);
+    if (!path.empty() && path[0] == L'/') {
+        for (wchar_t& c : path)
+            c = c == L'/' ? L'\\' : c;
+        path = L"Z:" + path;
+    }
+    return path;
+}
+
+struct FoundWindows
+{
+    DWORD process = 0;
+    std::vector<HWND> visible;
+};
+
+BOOL CALLBACK collect(HWND hwnd, LPARAM found)
+{
+    auto* f = reinterpret_cast<FoundWindows*>(found);
+    DWORD process = 0;
+    GetWindowThreadProcessId(hwnd, &process);
+    if (process == f->process && IsWindowVisible(hwnd))
+        f->visible.push_back(hwnd);
+    return TRUE;
+}
+
+// "/ih" shows only the information box, without an owner, and the program ends with 0 once
+// it is answered.
+TEST(Program, InformationSwitchShowsOnlyItsBox)
+{
+    std::wstring line = L"\"" + programPath() + L"\" /ih";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &startup, &process));
+    FoundWindows found{process.dwProcessId, {}};
+    for (int tries = 0; tries < 300 && found.visible.empty(); ++tries) {
+        Sleep(50);
+        EnumWindows(collect, reinterpret_cast<LPARAM>(&found));
+    }
+    ASSERT_EQ(found.visible.size(), 1u);
+    HWND box = found.visible[0];
+    wchar_t caption[64] = {};
+    GetWindowTextW(box, caption, 64);
+    EXPECT_STREQ(caption, L"Flowkit Info");
+    EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
+    wchar_t text[64] = {};
+    GetDlgItemTextW(box, 0xFFFF, text, 64);
+    EXPECT_STREQ(text, L"Сделано в Flowkit.");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(WaitForSingleObject(process.hProcess, 20000), WAIT_OBJECT_0);
+    DWORD code = 99;
+    GetExitCodeProcess(process.hProcess, &code);
+    EXPECT_EQ(code, 0u);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+// Starts the window system once for every test of this executable: the application object
+// of the Win32 window layer (the common controls, the real message box).
+#include "TApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class WindowSystem : public ::testing::Environment
+{
+public:
+    void SetUp() override { app_ = std::make_unique<flowkit::TApplication>(argc_, argv_); }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[16] = "vibroconv_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<flowkit::TApplication> app_;
+};
+
+[[maybe_unused]] const auto* environment = ::testing::AddGlobalTestEnvironment(new WindowSystem);
+
+} // namespace

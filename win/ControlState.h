@@ -1,0 +1,41 @@
+// Inside the window layer: what every control keeps whatever the window system, and the
+// few things each window system provides for the code of the layer that all of them share.
+// Each window system's TControl::Impl is a ControlState with its native window beside it.
+#pragma once
+
+#include "TColor.h"
+#include "TControl.h"
+#include "TFontRec.h"
+
+namespace flowkit {
+
+struct ControlState
+{
+    TControl* parent = nullptr;
+    TForm* form = nullptr;
+    // Where the control's tab stop goes: its form's navigation (a form: none), and where
+    // the tab stops of its children go (a form: its own navigation).
+    TabStopOwner* tabStops = nullptr;
+    TabStopOwner* childTabStops = nullptr;
+    long serial = 0;            // creation order, for the tab stops
+    bool createdSunken = false; // edit boxes are; labels, images and forms are not
+    TColor color = clBtnFace;
+    TFontRec font;
+    int look = lookKeep;
+    bool visible = true;
+    bool tabStop = false;
+    int tabOrder = 0;
+    int reportedWidth = -1; // the client size last reported through onResize
+    int reportedHeight = -1;
+};
+
+// Provided by each window system.
+const ControlState& stateOf(const TControl& control);
+// Gives the focus to `control` as the Tab key (forward) or Shift+Tab does: an edit box
+// that gets it so has its whole text selected.
+void giveTabFocus(TControl& control, bool forward);
+
+// Width of the edge that `look` gives a control created sunken or not: 2, 1 or 0.
+int edgeWidth(int look, bool createdSunken);
+
+} // namespace flowkit

@@ -1,0 +1,20 @@
+#include "WideText.h"
+
+#include "Cp1251.h"
+
+namespace flowkit {
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "the W functions take UTF-16");
+
+std::wstring toWide(std::string_view cp1251)
+{
+    const std::u16string text = cp1251ToUtf16(cp1251);
+    return {reinterpret_cast<const wchar_t*>(text.data()), text.size()};
+}
+
+std::string fromWide(std::wstring_view text)
+{
+    return utf16ToCp1251(unitsOf(text));
+}
+
+} // namespace flowkit
