@@ -13,10 +13,8 @@ TKEdit::TKEdit(TKWin* parent) : TKWin(parent)
 
 TKEdit::~TKEdit()
 {
-    if (window()) {
+    if (window())
         edit().onChange = nullptr;
-        edit().onReturnPressed = nullptr;
-    }
 }
 
 std::unique_ptr<TControl> TKEdit::createWindow(TControl* parentWindow)
@@ -35,7 +33,6 @@ void TKEdit::applySettings()
 {
     TKWin::applySettings();
     TEdit& box = edit();
-    box.setPasswordChar(passwordChar);
     box.setReadOnly(readOnly);
     box.setAlignment(textAlignment);
     box.setMaxLength(maxLength);
@@ -43,14 +40,6 @@ void TKEdit::applySettings()
     lastValidCaret = 0;
     // The initial text is the program's own change: its report consumes the cleared guard.
     replaceText(text);
-}
-
-void TKEdit::finish()
-{
-    TKWin::finish();
-    if (window())
-        edit().onReturnPressed =
-            enterPressed.linked() ? [this] { returnPressed(); } : std::function<void()>();
 }
 
 void TKEdit::replaceText(const std::string& s)
@@ -68,15 +57,6 @@ void TKEdit::textChanged()
             fireOutput(changed, value);
     }
     changeGuard = true;
-}
-
-void TKEdit::returnPressed()
-{
-    TData value;
-    content(value, 0);
-    fireOutput(enterPressed, value);
-    if (clearAfterEnter && window())
-        replaceText({});
 }
 
 TData TKEdit::readNumber()

@@ -41,17 +41,6 @@ protected:
             paintEdge(this, implOf(*owner_).look, true);
     }
 
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && owner_ && owner_->onReturnPressed) {
-            event->accept();
-            owner_->onReturnPressed();
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
-    }
-
 private:
     TEdit* owner_;
     int ownChanges_ = 0;
@@ -127,22 +116,6 @@ void TEdit::setAlignment(int alignment)
     if (!widget())
         return;
     widget()->setAlignment(Qt::Alignment(toQtHorizontalAlignment(alignment)) | Qt::AlignVCenter);
-}
-
-void TEdit::setPasswordChar(char c)
-{
-    Widget* w = widget();
-    if (!w)
-        return;
-    if (c == 0) {
-        w->setEchoMode(QLineEdit::Normal);
-        w->setStyleSheet(QString());
-        return;
-    }
-    const QString shown = toQt(std::string(1, c));
-    w->setEchoMode(QLineEdit::Password);
-    w->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
-                         .arg(shown.at(0).unicode()));
 }
 
 } // namespace flowkit

@@ -22,13 +22,6 @@ public:
     void setMaxLength(int length) override;
     void setAlignment(int alignment) override;
 
-    // 0: the text is shown as it is; else every character is shown as this one.
-    void setPasswordChar(char c);
-
-    // When set, called for the Enter key, which then goes no further; when not set, the
-    // key has the default handling.
-    std::function<void()> onReturnPressed;
-
 protected:
     void setTextQuietly(const std::string& text) override;
 

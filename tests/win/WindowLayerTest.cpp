@@ -148,18 +148,6 @@ TEST(EditBox, CaretSelectionAndLimits)
     EXPECT_EQ(edit.text(), "r");
 }
 
-TEST(EditBox, ReturnKeyGoesToItsHandlerOnlyWhenOneIsSet)
-{
-    TForm form;
-    TEdit edit(&form);
-    int presses = 0;
-    QTest::keyClick(widgetOf(edit), Qt::Key_Return);
-    edit.onReturnPressed = [&] { ++presses; };
-    QTest::keyClick(widgetOf(edit), Qt::Key_Return);
-    QTest::keyClick(widgetOf(edit), Qt::Key_Enter);
-    EXPECT_EQ(presses, 2);
-}
-
 TEST(KeyInput, KeysReachTheBoxAsTheKeyboardsDo)
 {
     TForm form;
