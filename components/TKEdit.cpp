@@ -13,14 +13,17 @@ TKEdit::TKEdit(TKWin* parent) : TKWin(parent)
 
 TKEdit::~TKEdit()
 {
-    if (window())
+    if (window()) {
         edit().onChange = nullptr;
+        edit().onCaretMove = nullptr;
+    }
 }
 
 std::unique_ptr<TControl> TKEdit::createWindow(TControl* parentWindow)
 {
     auto box = std::make_unique<TEdit>(parentWindow);
     box->onChange = [this] { textChanged(); };
+    box->onCaretMove = [this] { caretMoved = true; };
     return box;
 }
 
@@ -38,6 +41,7 @@ void TKEdit::applySettings()
     box.setMaxLength(maxLength);
     lastValidText = text;
     lastValidCaret = 0;
+    caretMoved = false;
     // The initial text is the program's own change: its report consumes the cleared guard.
     replaceText(text);
 }
@@ -72,6 +76,7 @@ TData TKEdit::readNumber()
         makeReal(value, reading.value);
         lastValidText = t;
         lastValidCaret = box.selStart();
+        caretMoved = false;
         break;
     case EntryKind::unfinished:
         break;
@@ -82,9 +87,11 @@ TData TKEdit::readNumber()
         break;
     }
     case EntryKind::invalid: {
-        // Copied first: the repair's own report must not see a half-restored state.
+        // Copied first: the repair's own report must not see a half-restored state. The
+        // caret saved with the valid text is stale once the user has moved it: typing on
+        // from there would put the next character where the user did not mean it.
         const std::string restore = lastValidText;
-        const std::int32_t caret = lastValidCaret;
+        const std::int32_t caret = caretMoved ? box.caretBeforeChange() : lastValidCaret;
         replaceText(restore);
         box.setCaretPos(caret);
         break;

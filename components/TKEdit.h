@@ -1,8 +1,10 @@
 // The edit box component: a single-line text box whose value is its text, either as a
 // string or, in number mode, as the number the text reads as. A text that cannot become a
-// number is repaired at once: back to the last valid text and its caret, or "0" when the
-// box was emptied. Every change the user makes fires `changed` with the value; the
-// program's own changes fire nothing. The Enter key has the box's default handling.
+// number is repaired at once: back to the last valid text, or "0" when the box was
+// emptied. The caret goes back to where it was with that text, or, when the user has moved
+// it since, to where it stood just before the refused change. Every change the user makes fires
+// `changed` with the value; the program's own changes fire nothing. The Enter key has the box's
+// default handling.
 #pragma once
 
 #include "TKWin.h"
@@ -45,6 +47,9 @@ public:
     std::string lastValidText;
     std::int32_t lastValidCaret = 0;
     bool changeGuard = false; // set: the next change report is the user's
+    // Set when the user moves the caret, cleared when lastValidCaret is saved: a refused
+    // change then puts the caret where it stood just before that change.
+    bool caretMoved = false;
 
     TEdit& edit() const;
 

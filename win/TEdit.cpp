@@ -1,5 +1,6 @@
 #include "TEdit.h"
 
+#include "CaretWatch.h"
 #include "TControlImpl.h"
 
 #include <QKeyEvent>
@@ -17,12 +18,14 @@ public:
     {
         setFrame(false);
         connect(this, &QLineEdit::textChanged, this, [this] {
+            caret_.textChanged();
             if (owner_ && ownChanges_ == 0 && owner_->onChange)
                 owner_->onChange();
         });
     }
 
     void forget() { owner_ = nullptr; }
+    const CaretWatch& caret() const { return caret_; }
 
     // Sets the text without reporting it; the caller reports.
     void setTextQuietly(const QString& text)
@@ -34,6 +37,18 @@ public:
     }
 
 protected:
+    // Every event, watched for where it leaves the caret.
+    bool event(QEvent* event) override
+    {
+        if (!owner_)
+            return QLineEdit::event(event);
+        caret_.eventBegins(owner_->selStart());
+        const bool handled = QLineEdit::event(event);
+        if (owner_ && caret_.eventEnds(owner_->selStart()) && owner_->onCaretMove)
+            owner_->onCaretMove();
+        return handled;
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         QLineEdit::paintEvent(event);
@@ -44,6 +59,7 @@ protected:
 private:
     TEdit* owner_;
     int ownChanges_ = 0;
+    CaretWatch caret_;
 };
 
 TEdit::TEdit(TControl* parent) : TCustomEdit(parent)
@@ -79,6 +95,12 @@ int TEdit::selStart() const
         return 0;
     const int start = w->hasSelectedText() ? w->selectionStart() : w->cursorPosition();
     return fromQtPosition(w->text(), start, 1);
+}
+
+int TEdit::caretBeforeChange() const
+{
+    const Widget* w = widget();
+    return w ? w->caret().caretBefore() : 0;
 }
 
 int TEdit::selLength() const

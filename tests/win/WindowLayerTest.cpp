@@ -148,6 +148,31 @@ TEST(EditBox, CaretSelectionAndLimits)
     EXPECT_EQ(edit.text(), "r");
 }
 
+// What the box tells its owner about the caret: the user's moves, and during a change
+// report where the caret stood before the key that made the change.
+TEST(EditBox, TellsOfTheUsersCaretMovesAndWhereTheCaretStoodBeforeAChange)
+{
+    TForm form;
+    TEdit edit(&form);
+    std::vector<std::string> seen;
+    edit.onCaretMove = [&] { seen.push_back("move to " + std::to_string(edit.caretPos())); };
+    edit.onChange = [&] {
+        seen.push_back(edit.text() + " from " + std::to_string(edit.caretBeforeChange()));
+    };
+    typeText(edit, "12");
+    pressKey(edit, Key::home);
+    pressKey(edit, Key::home); // already there: no move
+    typeText(edit, "3");
+    pressKey(edit, Key::end, keyShift); // the selection starts at the caret: no move
+    setClipboardText("45");
+    pressLetter(edit, 'V', keyControl); // over the selection "12"
+    pressKey(edit, Key::left);
+    edit.setCaretPos(0); // the program's own moves are not the user's
+    EXPECT_EQ(seen, (std::vector<std::string>{"1 from 0", "12 from 1", "move to 0", "312 from 0",
+                                              "345 from 1", "move to 2"}));
+    setClipboardText({});
+}
+
 TEST(KeyInput, KeysReachTheBoxAsTheKeyboardsDo)
 {
     TForm form;
