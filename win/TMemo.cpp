@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -96,6 +97,20 @@ protected:
             verticalScrollBar()->setValue(top);
     }
 
+    // One line a notch of the wheel, both ways, as a native multi-line box scrolls (Qt's own
+    // step is bounded by the page, which is nothing in a box lower than one line). A wheel
+    // that turns in finer steps adds them up to whole notches.
+    void wheelEvent(QWheelEvent* event) override
+    {
+        constexpr int notch = 120; // a notch in eighths of a degree
+        wheelTurn_ += event->angleDelta().y();
+        const int lines = wheelTurn_ / notch;
+        wheelTurn_ -= lines * notch;
+        if (lines != 0)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() - lines);
+        event->accept();
+    }
+
 private:
     // The scroll range counts lines; Qt lets a box lower than one full line scroll one line
     // beyond the last, where it shows nothing, and keeps it there. The view may start at
@@ -131,6 +146,7 @@ private:
     QString lastText_;
     int ownChanges_ = 0;
     int maxLength_ = 0;
+    int wheelTurn_ = 0; // the part of a notch turned so far
 };
 
 TMemo::TMemo(TControl* parent) : TCustomEdit(parent)

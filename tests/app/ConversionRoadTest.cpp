@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <string>
 #include <vector>
@@ -346,6 +347,29 @@ TEST_F(Tool, WarningMemoStaysReadableAfterTheUserScrolledIt)
         type("~-5");
         EXPECT_GT(memoInk(), 0) << "the next warning after scrolling with key " << scroll.key;
     }
+}
+
+// The wheel scrolls the memo one line a notch, both ways, within its lines; a wheel that
+// turns in finer steps scrolls once its steps add up to a notch.
+TEST_F(Tool, WheelScrollsTheMemoOneLineANotch)
+{
+    type("~-555");
+    ASSERT_EQ(memoText(), warnings(3));
+    const auto turn = [this](int delta) {
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, memo()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(memo()->viewport(), &wheel);
+        EXPECT_GT(memoInk(), 0) << "after a turn by " << delta;
+        return memo()->verticalScrollBar()->value();
+    };
+    const struct
+    {
+        int delta; // eighths of a degree; 120 a notch, negative towards the user (down)
+        int firstLine;
+    } turns[] = {{-120, 1}, {-120, 2}, {-120, 2}, {120, 1}, {-60, 1}, {-60, 2}, {240, 0}, {120, 0}};
+    for (const auto& t : turns)
+        EXPECT_EQ(turn(t.delta), t.firstLine) << t.delta;
 }
 
 // Without scroll bars the memo keeps its view while the user types into it, even past its
