@@ -35,7 +35,8 @@ struct TControl::Impl
     bool visible = true;
     bool tabStop = false;
     int tabOrder = 0;
-    int reportedWidth = -1; // the client size last reported through onResize
+    long long appliedPalette = 0; // the desktop's palette the colours were taken from
+    int reportedWidth = -1;       // the client size last reported through onResize
     int reportedHeight = -1;
 };
 

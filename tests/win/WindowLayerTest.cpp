@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +39,12 @@ QWidget* widgetOf(const TControl& c)
 std::string cp(const char* utf8)
 {
     return utf8ToCp1251(utf8);
+}
+
+// A colour of the desktop's palette, as 0xRRGGBB.
+std::uint32_t desktopRgb(QPalette::ColorRole role)
+{
+    return QApplication::palette().color(role).rgb() & 0xFFFFFFu;
 }
 
 // Counts the change reports of a box and what its text was at each.
@@ -339,13 +347,13 @@ TEST(Look, EdgesAndClientSizes)
     edit.setColor(clWindow);
     edit.setLook(lookSunken);
     PixelBuffer sunken = edit.grab();
-    EXPECT_EQ(sunken.pixel(0, 0) & 0xFFFFFF, 0xA0A0A0u); // outer shadow
-    EXPECT_EQ(sunken.pixel(1, 1) & 0xFFFFFF, 0x696969u); // inner dark shadow
-    EXPECT_EQ(sunken.pixel(99, 19) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(sunken.pixel(0, 0) & 0xFFFFFF, desktopRgb(QPalette::Dark));   // outer shadow
+    EXPECT_EQ(sunken.pixel(1, 1) & 0xFFFFFF, desktopRgb(QPalette::Shadow)); // inner shadow
+    EXPECT_EQ(sunken.pixel(99, 19) & 0xFFFFFF, desktopRgb(QPalette::Light));
     edit.setLook(lookFlat);
     PixelBuffer flat = edit.grab();
     EXPECT_EQ(flat.pixel(0, 0) & 0xFFFFFF, 0x646464u); // thin border
-    EXPECT_EQ(flat.pixel(1, 1) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(flat.pixel(1, 1) & 0xFFFFFF, desktopRgb(QPalette::Base));
 }
 
 TEST(Look, ColoursAndFonts)
@@ -359,8 +367,8 @@ TEST(Look, ColoursAndFonts)
     label.setColor(clBtnFace);
     memo.setColor(cl3DLight);
     edit.setColor(rgbColor(255, 0, 0));
-    EXPECT_EQ(label.grab().pixel(25, 10) & 0xFFFFFF, 0xF0F0F0u);
-    EXPECT_EQ(memo.grab().pixel(25, 10) & 0xFFFFFF, 0xE3E3E3u);
+    EXPECT_EQ(label.grab().pixel(25, 10) & 0xFFFFFF, desktopRgb(QPalette::Window));
+    EXPECT_EQ(memo.grab().pixel(25, 10) & 0xFFFFFF, desktopRgb(QPalette::Midlight));
     EXPECT_EQ(edit.grab().pixel(25, 10) & 0xFFFFFF, 0xFF0000u);
 
     label.setFont(TFontRec{"MS Sans Serif", 8, 0, 0, 1}); // not installed here
@@ -372,6 +380,71 @@ TEST(Look, ColoursAndFonts)
     EXPECT_EQ(widgetOf(label)->font().pointSize(), 11);
     EXPECT_TRUE(widgetOf(label)->font().bold());
     EXPECT_TRUE(widgetOf(label)->font().underline());
+}
+
+// The contrast of two colours as the accessibility guidelines measure it, from 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// System colours are the desktop's, and follow it when its theme changes; text over them
+// stays readable on a dark desktop too.
+TEST(Look, SystemColoursFollowTheDesktopAndTextStaysReadable)
+{
+    TForm form;
+    TStaticText label(&form);
+    TEdit edit(&form);
+    TMemo memo(&form);
+    const struct
+    {
+        TControl* control;
+        TColor color;
+        TColor fontColor;
+        QPalette::ColorRole background;
+        QPalette::ColorRole text; // the desktop's, or none: the font's own colour
+    } cases[] = {
+        {&edit, clWindow, 0, QPalette::Base, QPalette::Text},
+        {&label, clBtnFace, 0, QPalette::Window, QPalette::WindowText},
+        {&memo, cl3DLight, 0, QPalette::Midlight, QPalette::WindowText},
+        {&label, systemColor(99), 0, QPalette::Window, QPalette::WindowText}, // unknown: face
+        {&edit, clBtnFace, systemColor(8), QPalette::Window, QPalette::Text},
+        {&label, clBtnFace, rgbColor(200, 0, 0), QPalette::Window, QPalette::NoRole},
+    };
+    const QPalette light = QApplication::palette();
+    QPalette dark(QColor(0x31, 0x36, 0x3B), QColor(0x23, 0x26, 0x29)); // button, window
+    for (const auto& c : cases) {
+        c.control->setBounds(0, 0, 50, 20);
+        c.control->setColor(c.color);
+        c.control->setFont(TFontRec{"", 8, 0, c.fontColor, 1});
+        for (const QPalette& desktop : {dark, light}) {
+            QApplication::setPalette(desktop); // as a change of the desktop's theme
+            QApplication::processEvents();
+            SCOPED_TRACE(std::to_string(c.color & 0xFF) + (&desktop == &dark ? " dark" : ""));
+            const QWidget* w = widgetOf(*c.control);
+            const QColor back = desktop.color(c.background);
+            EXPECT_EQ(c.control->grab().pixel(25, 10) & 0xFFFFFF, back.rgb() & 0xFFFFFFu);
+            // Labels draw their text in WindowText, the boxes theirs in Text.
+            const QColor text =
+                w->palette().color(c.control == &label ? QPalette::WindowText : QPalette::Text);
+            if (c.text == QPalette::NoRole) {
+                EXPECT_EQ(text, QColor(200, 0, 0));
+                continue;
+            }
+            EXPECT_EQ(text, desktop.color(c.text));
+            EXPECT_GE(contrast(text, back), 4.5);
+        }
+    }
+    QApplication::setPalette(light);
 }
 
 TEST(Form, OuterSizeFrameAndBorder)
