@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "IconGroup.h"
+#include "LineBreaks.h"
 #include "MessageBox.h"
 #include "StartupMessages.h"
 #include "TControlImpl.h"
@@ -27,11 +28,11 @@ TApplication* theApplication = nullptr;
 // A modal box: the text, the caption, an OK button and no icon. It is owned by the main
 // form while there is one, so that the desktop keeps it above that window and shows one
 // taskbar button for both; before any form exists (the information switch) it has no
-// owner.
+// owner. Its lines are separated by plain line breaks, which is what screen readers read.
 void showQtMessageBox(const std::string& text, const std::string& caption)
 {
     const TForm* owner = TForm::mainForm();
-    QMessageBox box(QMessageBox::NoIcon, toQt(caption), toQt(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, toQt(caption), toQt(toLf(text)), QMessageBox::Ok,
                     owner ? implOf(*owner).widget : nullptr);
     box.setTextFormat(Qt::PlainText);
     if (QAbstractButton* ok = box.button(QMessageBox::Ok))

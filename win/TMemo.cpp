@@ -1,5 +1,6 @@
 #include "TMemo.h"
 
+#include "LineBreaks.h"
 #include "TControlImpl.h"
 
 #include <QKeyEvent>
@@ -17,34 +18,15 @@ namespace flowkit {
 
 namespace {
 
-// Our text to the box's: every "\r\n", lone "\r" and lone "\n" is one line break.
+// Our text to the box's and back: lines separated by "\r\n" in ours, by "\n" in the box's.
 QString toBoxText(const std::string& text)
 {
-    std::string lines;
-    lines.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            lines += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            lines += text[i];
-        }
-    }
-    return toQt(lines);
+    return toQt(toLf(text));
 }
 
 std::string fromBoxText(const QString& text)
 {
-    const std::string lines = fromQt(text);
-    std::string out;
-    out.reserve(lines.size() + lines.size() / 16);
-    for (char c : lines) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
+    return toCrLf(fromQt(text));
 }
 
 } // namespace

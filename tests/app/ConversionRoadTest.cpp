@@ -387,13 +387,20 @@ TEST_F(Tool, WarningMemoDoesNotScrollDownWhileTheUserTypes)
     EXPECT_EQ(memo()->verticalScrollBar()->value(), 0);
 }
 
-// What a screen reader announces: the boxes by their labels, the readout by its label and
-// with the text it shows as its value.
+// What a screen reader announces: the window by its caption, the boxes by their labels,
+// the readout by its label and with the text it shows, through the text interface. (The
+// offscreen platform has no accessibility bridge, so the readout's change events are
+// heard through AT-SPI, by atspi-readout.py, on an X display.)
 TEST_F(Tool, AssistiveTechnologyReadsNamesAndTheReadoutsText)
 {
     const auto accessible = [this](const TKWin& component) {
         return QAccessible::queryAccessibleInterface(widgetOf(*component.window()));
     };
+    QAccessibleInterface* window = accessible(*scheme.MainWindow);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name),
+              QStringLiteral("перевод виброскорости из  дБ в м/с"));
     const struct
     {
         const TKWin* component;
@@ -409,13 +416,21 @@ TEST_F(Tool, AssistiveTechnologyReadsNamesAndTheReadoutsText)
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text(QAccessible::Name), n.name);
     }
+
     QAccessibleInterface* readout = accessible(*scheme.Readout);
     EXPECT_EQ(readout->role(), QAccessible::StaticText);
+    QAccessibleTextInterface* text = readout->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), QString(19, QLatin1Char('-')));
     EXPECT_EQ(readout->text(QAccessible::Value), QString(19, QLatin1Char('-')));
+
     type("20");
-    EXPECT_EQ(readout->text(QAccessible::Value), QStringLiteral("0.000000499999999502977"));
-    EXPECT_EQ(accessible(*scheme.ResultEdit)->text(QAccessible::Value),
-              QStringLiteral("0.000000499999999502977"));
+
+    const QString result = QStringLiteral("0.000000499999999502977");
+    EXPECT_EQ(text->text(0, text->characterCount()), result);
+    EXPECT_EQ(text->text(2, 5), QStringLiteral("000"));
+    EXPECT_EQ(readout->text(QAccessible::Value), result);
+    EXPECT_EQ(accessible(*scheme.ResultEdit)->text(QAccessible::Value), result);
 }
 
 TEST_F(Tool, AnOverflowingResultIsTheFormulasCalculationError)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -569,7 +570,20 @@ struct ShownBox
     QMessageBox::StandardButtons buttons;
     QWidget* parent = nullptr;
     QWindow* transientParent = nullptr;
+    QStringList accessibleTexts; // what assistive technology reads in it
 };
+
+// The names, descriptions and values of an accessible object and all inside it.
+void collectTexts(QAccessibleInterface* a, QStringList& out)
+{
+    if (!a)
+        return;
+    for (auto t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        if (!a->text(t).isEmpty())
+            out << a->text(t);
+    for (int i = 0; i < a->childCount(); ++i)
+        collectTexts(a->child(i), out);
+}
 
 ShownBox showAndAnswer(const std::string& text, const std::string& caption)
 {
@@ -583,6 +597,7 @@ ShownBox showAndAnswer(const std::string& text, const std::string& caption)
         shown.buttons = box->standardButtons();
         shown.parent = box->parentWidget();
         shown.transientParent = box->windowHandle()->transientParent();
+        collectTexts(QAccessible::queryAccessibleInterface(box), shown.accessibleTexts);
         box->accept();
     });
     showMessageBox(text, caption);
@@ -607,8 +622,12 @@ TEST(MessageBoxHook, RealBoxShowsTextAndCaptionWithOkOnly)
     form.show();
     QWidget* window = implOf(form).widget;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    shown = showAndAnswer("Error 2", "String-Debug");
-    EXPECT_EQ(shown.text, QStringLiteral("Error 2"));
+    // Lines separated by "\r\n" reach the box, and screen readers, as plain line breaks.
+    shown = showAndAnswer("Error\r\nat 2", "String-Debug");
+    EXPECT_EQ(shown.text, QStringLiteral("Error\nat 2"));
+    EXPECT_TRUE(shown.accessibleTexts.contains(QStringLiteral("Error\nat 2")))
+        << shown.accessibleTexts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(shown.accessibleTexts.join(QString()).contains(QLatin1Char('\r')));
     EXPECT_EQ(shown.title, QStringLiteral("String-Debug"));
     EXPECT_EQ(shown.buttons, QMessageBox::Ok);
     EXPECT_EQ(shown.parent, window);
