@@ -67,7 +67,7 @@ struct TApplication::Impl final : MainFormObserver
 
 TApplication::TApplication(int& argc, char** argv) : d_(std::make_unique<Impl>(this))
 {
-    holdStartupMessages(argc > 0 ? argv[0] : nullptr);
+    holdStartupMessages(argc, argv);
     d_->app = std::make_unique<QApplication>(argc, argv);
     releaseStartupMessages();
 
@@ -90,6 +90,12 @@ TApplication::~TApplication()
 TApplication* TApplication::instance()
 {
     return theApplication;
+}
+
+void TApplication::setIdentity(const std::string& name, const std::string& desktopEntry)
+{
+    QCoreApplication::setApplicationName(QString::fromStdString(name));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopEntry));
 }
 
 void TApplication::createWindow()
