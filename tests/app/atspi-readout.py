@@ -85,6 +85,11 @@ display = ":" + xvfb.stdout.readline().decode().strip()
 env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 env.pop("WAYLAND_DISPLAY", None)
+# In a build with AddressSanitizer: libxkbcommon-x11, which reads the X keyboard map for
+# Qt, copies names with strndup from buffers that end without a NUL byte, which the strict
+# string checks report; they stay strict for every other test.
+if "ASAN_OPTIONS" in env:
+    env["ASAN_OPTIONS"] += ":strict_string_checks=0"
 tool = subprocess.Popen([program], env=env)
 changes = []
 try:

@@ -221,12 +221,12 @@ TEST_F(Readout, SettingsTheSchemeLeavesOff)
          black, green, darkGreen},
     };
     const QPointF inside(5, 5);
+    led.initialText = "1";
+    led.hoverBackColor = rgbColor(0, 0, 255);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        led.initialText = "1";
         led.showUnlit = c.showUnlit;
         led.hoverHighlight = c.hoverHighlight;
-        led.hoverBackColor = rgbColor(0, 0, 255);
         led.initialize();
         QWidget* window = implOf(*led.window()).widget;
         if (c.mouse != none) {
