@@ -9,7 +9,7 @@ InformationOption informationOption(int argc, const char* const* argv)
     bool version = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i] ? argv[i] : "";
-        if (arg == "--help")
+        if (arg == "--help" || arg == "-h")
             return InformationOption::help;
         version = version || arg == "--version";
     }
@@ -25,7 +25,7 @@ std::string helpText()
            "seven-segment readout. Other arguments are ignored.\n"
            "\n"
            "  /ih          show the information box \"Flowkit Info\" instead, then end\n"
-           "  --help       print this help and end\n"
+           "  -h, --help   print this help and end\n"
            "  --version    print the version and end\n"
            "\n"
            "The window system's own options, such as -display NAME or -platform NAME, are\n"

@@ -1,5 +1,5 @@
 // The two options the desktop program answers on standard output, without opening a
-// window and so without a display: --help and --version.
+// window and so without a display: --help (or -h) and --version.
 #pragma once
 
 #include <string>
@@ -13,8 +13,8 @@ enum class InformationOption
     version,
 };
 
-// --help when an argument after the program name is exactly "--help", else --version when
-// one is exactly "--version", else none: the program starts as usual.
+// --help when an argument after the program name is exactly "--help" or "-h", else
+// --version when one is exactly "--version", else none: the program starts as usual.
 InformationOption informationOption(int argc, const char* const* argv);
 
 // What is printed, ending in a line break.

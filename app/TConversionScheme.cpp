@@ -26,7 +26,6 @@ void setCommon(TKWin& c, int left, int top, int width, int height, TColor color,
     c.top = top;
     c.width = width;
     c.height = height;
-    c.align = 0;
     c.color = color;
     c.font = font;
     c.parentFont = false;
@@ -45,11 +44,9 @@ void setUpEdit(TKEdit& e, int left, int top, int width, int height, bool numberM
     setCommon(e, left, top, width, height, clWindow, msSansSerif8, lookSunken);
     e.accessibleName = utf8ToCp1251(accessibleName);
     e.text.clear();
-    e.passwordChar = 0;
     e.readOnly = false;
     e.textAlignment = alignLeft;
     e.maxLength = 0;
-    e.clearAfterEnter = true;
     e.numberMode = numberMode;
     e.initialize();
 }
@@ -60,8 +57,6 @@ void setUpLabel(TKLabel& l, int left, int top, int width, int height, const char
     l.setTextAlignment(alignLeft);
     setCommon(l, left, top, width, height, clBtnFace, msSansSerif8, lookFlat);
     l.caption = utf8ToCp1251(caption);
-    l.hoverColor = clNoHover;
-    l.hoverUnderline = false;
     l.initialize();
 }
 
@@ -117,7 +112,6 @@ TConversionScheme::TConversionScheme()
     MessageMemo->text.clear();
     MessageMemo->scrollBars = scrollNone;
     MessageMemo->readOnly = false;
-    MessageMemo->addAtTop = false;
     MessageMemo->initialize();
 
     PositiveCheck = std::make_unique<TKIf_else>();

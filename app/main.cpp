@@ -35,7 +35,9 @@ int main(int argc, char** argv)
         break;
     }
     // The window system next: it takes its own options (such as -display) out of the
-    // arguments, and ends the process with one line when there is no display.
+    // arguments, and ends the process with one line when there is no display. The desktop
+    // knows the window by the program's name and its desktop entry.
+    flowkit::TApplication::setIdentity("vibroconv", VIBROCONV_DESKTOP_ENTRY);
     flowkit::TApplication app(argc, argv);
     return vibroconv::runProgram(app, vibroconv::rebuildCommandLine(argc, argv));
 }

@@ -15,7 +15,7 @@ TKEdit::~TKEdit()
 {
     if (window()) {
         edit().onChange = nullptr;
-        edit().onReturnPressed = nullptr;
+        edit().onCaretMove = nullptr;
     }
 }
 
@@ -23,6 +23,7 @@ std::unique_ptr<TControl> TKEdit::createWindow(TControl* parentWindow)
 {
     auto box = std::make_unique<TEdit>(parentWindow);
     box->onChange = [this] { textChanged(); };
+    box->onCaretMove = [this] { caretMoved = true; };
     return box;
 }
 
@@ -35,22 +36,14 @@ void TKEdit::applySettings()
 {
     TKWin::applySettings();
     TEdit& box = edit();
-    box.setPasswordChar(passwordChar);
     box.setReadOnly(readOnly);
     box.setAlignment(textAlignment);
     box.setMaxLength(maxLength);
     lastValidText = text;
     lastValidCaret = 0;
+    caretMoved = false;
     // The initial text is the program's own change: its report consumes the cleared guard.
     replaceText(text);
-}
-
-void TKEdit::finish()
-{
-    TKWin::finish();
-    if (window())
-        edit().onReturnPressed =
-            enterPressed.linked() ? [this] { returnPressed(); } : std::function<void()>();
 }
 
 void TKEdit::replaceText(const std::string& s)
@@ -70,15 +63,6 @@ void TKEdit::textChanged()
     changeGuard = true;
 }
 
-void TKEdit::returnPressed()
-{
-    TData value;
-    content(value, 0);
-    fireOutput(enterPressed, value);
-    if (clearAfterEnter && window())
-        replaceText({});
-}
-
 TData TKEdit::readNumber()
 {
     TData value;
@@ -92,6 +76,7 @@ TData TKEdit::readNumber()
         makeReal(value, reading.value);
         lastValidText = t;
         lastValidCaret = box.selStart();
+        caretMoved = false;
         break;
     case EntryKind::unfinished:
         break;
@@ -102,9 +87,11 @@ TData TKEdit::readNumber()
         break;
     }
     case EntryKind::invalid: {
-        // Copied first: the repair's own report must not see a half-restored state.
+        // Copied first: the repair's own report must not see a half-restored state. The
+        // caret saved with the valid text is stale once the user has moved it: typing on
+        // from there would put the next character where the user did not mean it.
         const std::string restore = lastValidText;
-        const std::int32_t caret = lastValidCaret;
+        const std::int32_t caret = caretMoved ? box.caretBeforeChange() : lastValidCaret;
         replaceText(restore);
         box.setCaretPos(caret);
         break;

@@ -10,20 +10,11 @@ TKLabel::TKLabel(TKWin* parent) : TKWin(parent)
     ensureWindow();
 }
 
-TKLabel::~TKLabel()
-{
-    if (window()) {
-        label().onMouseEnter = nullptr;
-        label().onMouseLeave = nullptr;
-    }
-}
+TKLabel::~TKLabel() = default;
 
 std::unique_ptr<TControl> TKLabel::createWindow(TControl* parentWindow)
 {
-    auto text = std::make_unique<TStaticText>(parentWindow);
-    text->onMouseEnter = [this] { setHovered(true); };
-    text->onMouseLeave = [this] { setHovered(false); };
-    return text;
+    return std::make_unique<TStaticText>(parentWindow);
 }
 
 TStaticText& TKLabel::label() const
@@ -45,20 +36,6 @@ void TKLabel::applySettings()
 {
     TKWin::applySettings();
     label().setCaption(caption);
-}
-
-void TKLabel::setHovered(bool on)
-{
-    if (hoverColor == clNoHover && !hoverUnderline)
-        return;
-    TFontRec shown = effectiveFont();
-    if (on) {
-        if (hoverColor != clNoHover)
-            shown.color = hoverColor;
-        if (hoverUnderline)
-            shown.style |= fsUnderline;
-    }
-    label().setFont(shown);
 }
 
 } // namespace flowkit

@@ -11,9 +11,6 @@ namespace flowkit {
 
 class TStaticText;
 
-// A hover colour that changes nothing.
-constexpr TColor clNoHover = 0x1FFFFFFFu;
-
 class TKLabel : public TKWin
 {
 public:
@@ -22,8 +19,6 @@ public:
 
     // Settings, besides the common ones.
     std::string caption;
-    TColor hoverColor = clNoHover; // text colour while the mouse is over the label
-    bool hoverUnderline = false;   // underlined while the mouse is over the label
 
     // Take effect at once.
     void setAutoSize(bool on);
@@ -34,9 +29,6 @@ public:
 protected:
     std::unique_ptr<TControl> createWindow(TControl* parentWindow) override;
     void applySettings() override;
-
-private:
-    void setHovered(bool on);
 };
 
 } // namespace flowkit

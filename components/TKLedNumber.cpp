@@ -60,7 +60,7 @@ void TKLedNumber::render()
                                  ? LedColors{hoverBackColor, hoverLitColor, hoverUnlitColor}
                                  : LedColors{backColor, litColor, unlitColor};
     renderLed(image_, shownText_, textAlignment, showUnlit, colors);
-    control().setAccessibleValue(shownText_);
+    control().setAccessibleText(shownText_);
     control().invalidate();
 }
 

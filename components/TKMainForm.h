@@ -27,12 +27,8 @@ public:
     bool centered = true;             // placed in the middle of the primary screen
 
     // Outputs and data input.
-    TK_Event start; // fired by the start action, with an empty value
-    TK_Event close; // fired by the close handling, with an empty value
-    // Activation and moves of the window are not reported by the window layer: these two
-    // outputs exist for links, but nothing fires them.
-    TK_Event activation;
-    TK_Event move;
+    TK_Event start;    // fired by the start action, with an empty value
+    TK_Event close;    // fired by the close handling, with an empty value
     TK_Event mayClose; // read as an integer on a close request: non-zero keeps it open
 
     TForm& form() const;

@@ -40,13 +40,9 @@ void TKMemo::appendLine(TData& d, std::uint16_t)
     const std::string s = readInputText(d, lineText);
     if (window()) {
         const std::string old = memo().text();
-        if (addAtTop) {
-            memo().setText(old.empty() ? s : s + "\r\n" + old);
-        } else {
-            // A new line only after a last line that has text; an empty last line takes s.
-            const bool lastLineEmpty = old.empty() || old.back() == '\n';
-            memo().setText(lastLineEmpty ? old + s : old + "\r\n" + s);
-        }
+        // A new line only after a last line that has text; an empty last line takes s.
+        const bool lastLineEmpty = old.empty() || old.back() == '\n';
+        memo().setText(lastLineEmpty ? old + s : old + "\r\n" + s);
     }
     deferOutput(d, changed);
 }

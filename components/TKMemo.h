@@ -1,5 +1,5 @@
 // The memo component: a multi-line text box that collects lines. `appendLine` adds the
-// text of `lineText` (or of the incoming value) as a new line, `clear` empties the box;
+// text of `lineText` (or of the incoming value) as a new last line, `clear` empties the box;
 // both report through `changed`.
 #pragma once
 
@@ -20,7 +20,6 @@ public:
     std::string text;            // the initial text; lines separated by "\r\n"
     int scrollBars = scrollNone; // none: long lines wrap and the box never scrolls
     bool readOnly = false;
-    bool addAtTop = false; // off: new lines go at the end
 
     // Inputs.
     void appendLine(TData& d, std::uint16_t index);

@@ -23,7 +23,6 @@ public:
     int top = 0;
     int width = 0; // outer size
     int height = 0;
-    int align = 0; // docking in the parent: 0 = none (no other kind is implemented)
     TColor color = clBtnFace;
     TFontRec font{"MS Sans Serif", 8, 0, 0, 1};
     bool parentFont = false; // on: the parent's font in place of `font`

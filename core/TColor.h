@@ -22,9 +22,9 @@ constexpr TColor rgbColor(std::uint8_t red, std::uint8_t green, std::uint8_t blu
     return TColor(red) | TColor(green) << 8 | TColor(blue) << 16;
 }
 
-// The colour as 0xRRGGBB. System colours are fixed so that the tool looks the same on every
-// desktop: 5 white, 15 #F0F0F0, 22 #E3E3E3; any other system colour is taken as the button
-// face.
+// The colour as 0xRRGGBB. A system colour, which the window layer takes from the desktop
+// (SystemColors.h), is given here the value it has on the classic light desktop: 5 white,
+// 15 #F0F0F0, 22 #E3E3E3; any other system colour is taken as the button face.
 constexpr std::uint32_t colorToRgb(TColor c)
 {
     if ((c & 0xFF000000u) == 0xFF000000u) {

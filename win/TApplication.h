@@ -26,6 +26,12 @@ public:
     // The one object, or null before it exists.
     static TApplication* instance();
 
+    // Who the program is to the desktop, which matches its windows to its launcher by it:
+    // `name`, the program's name (on X11 the windows' class), and `desktopEntry`, the name
+    // of its desktop entry without ".desktop" (on Wayland the windows' application id).
+    // Called before the constructor.
+    static void setIdentity(const std::string& name, const std::string& desktopEntry);
+
     // The application window: the taskbar entry, which shows the main form's caption. It
     // exists from createWindow() until the message loop ends.
     void createWindow();

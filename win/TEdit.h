@@ -1,4 +1,5 @@
-// A single-line edit box. Created with a sunken edge; a tab stop.
+// A single-line edit box. Created with a sunken edge; a tab stop. It keeps track of where
+// the user leaves the caret between changes of the text (CaretWatch).
 #pragma once
 
 #include "TCustomEdit.h"
@@ -22,12 +23,12 @@ public:
     void setMaxLength(int length) override;
     void setAlignment(int alignment) override;
 
-    // 0: the text is shown as it is; else every character is shown as this one.
-    void setPasswordChar(char c);
-
-    // When set, called for the Enter key, which then goes no further; when not set, the
-    // key has the default handling.
-    std::function<void()> onReturnPressed;
+    // During the report of a change the user made, where the caret stood just before the
+    // key, click or other event that made it; between events, where the last one left it.
+    int caretBeforeChange() const;
+    // Called when an event (a key, the mouse, the focus going or coming) moved the caret
+    // and left the text as it was; not for the program's own moves.
+    std::function<void()> onCaretMove;
 
 protected:
     void setTextQuietly(const std::string& text) override;

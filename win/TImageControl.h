@@ -21,9 +21,10 @@ public:
     // the background colour.
     void setImageSource(std::function<PixelView()> source);
 
-    // What the image shows, as text, for assistive technology: the accessible value of
-    // the control (its accessible role is a static text).
-    void setAccessibleValue(const std::string& text);
+    // What the image shows, as text, for assistive technology (a screen reader): the
+    // control's accessible text and value (its role is a static text). A change is
+    // announced as a change of that text.
+    void setAccessibleText(const std::string& text);
 };
 
 } // namespace flowkit

@@ -212,6 +212,7 @@ void reset()
     component.edit().setText({});
     component.lastValidText = std::string();
     component.lastValidCaret = 0;
+    component.caretMoved = false;
     setClipboardText({});
 }
 

@@ -3,6 +3,7 @@
 #include "ConversionSettings.h"
 #include "Cp1251.h"
 #include "ErrorMessage.h"
+#include "KeyInput.h"
 #include "LedRenderer.h"
 #include "MessageBox.h"
 #include "Program.h"
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <string>
 #include <vector>
@@ -203,7 +205,7 @@ TEST_F(Tool, EntriesThatAreNotConverted)
         {"letter", "x", "20", 2, 0},
         {"comma", ",", "20", 2, 0},
         {"second point", "..", "20.", 3, 0},
-        {"leading blank", "^ ", "20", 2, 0},
+        {"leading blank", "^ ", "20", 0, 0}, // the caret stays where Home put it
         {"enter", "\n", "20", 2, 0},
     };
     for (const Case& c : cases) {
@@ -218,6 +220,90 @@ TEST_F(Tool, EntriesThatAreNotConverted)
         // One line per change: each of the ten steps of "0.00000009" reads below the threshold.
         EXPECT_EQ(memoText(), warnings(c.warningLines));
     }
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Keys as a person presses them, through the window layer's key input: characters are
+// typed, a name in braces is that key ({Home}, {End}, {Left}, {Right}, {Shift+Left},
+// {Shift+Right}, {Ctrl+A}, {Ctrl+V}).
+void press(TControl& box, const std::string& keys)
+{
+    static const struct
+    {
+        const char* name;
+        Key key;
+        unsigned modifiers;
+    } named[] = {{"Home", Key::home, 0},
+                 {"End", Key::end, 0},
+                 {"Left", Key::left, 0},
+                 {"Right", Key::right, 0},
+                 {"Shift+Left", Key::left, keyShift},
+                 {"Shift+Right", Key::right, keyShift}};
+    std::size_t at = 0;
+    while (at < keys.size()) {
+        if (keys[at] != '{') {
+            const std::size_t next = std::min(keys.find('{', at), keys.size());
+            typeText(box, std::string_view(keys).substr(at, next - at));
+            at = next;
+            continue;
+        }
+        const std::size_t end = keys.find('}', at);
+        const std::string name = keys.substr(at + 1, end - at - 1);
+        at = end + 1;
+        if (name == "Ctrl+A" || name == "Ctrl+V") {
+            pressLetter(box, name.back(), keyControl);
+            continue;
+        }
+        bool found = false;
+        for (const auto& n : named) {
+            if (name == n.name) {
+                pressKey(box, n.key, n.modifiers);
+                found = true;
+            }
+        }
+        ASSERT_TRUE(found) << name;
+    }
+}
+
+// A keystroke or paste that is refused restores the last valid text and leaves the caret
+// where it stood just before it, so that the next key lands where the user put the caret.
+TEST_F(Tool, ARefusedChangeLeavesTheCaretWhereItStood)
+{
+    const struct
+    {
+        const char* name;
+        const char* clipboard;
+        const char* refused; // up to and including the refused change
+        int caretAfter;      // after the refusal
+        const char* then;    // typed next
+        const char* inputAfter;
+        const char* result;
+    } cases[] = {
+        {"moved with Home and End", "", "{Ctrl+A}20{Home}1{End}a", 3, "5", "1205",
+         "88913965176776900000000000000000000000000000000000000"},
+        {"a paste in the middle", "ab", "{Ctrl+A}30{Home}{Right}{Ctrl+V}", 1, "5", "350",
+         "15811388025.7902"},
+        {"a selection replaced by a letter", "", "{Ctrl+A}123{Home}{Right}{Shift+Right}a", 1, "9",
+         "1923",
+         "7062687048079970000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0"},
+        {"a selection made backwards", "", "{Ctrl+A}123{Shift+Left}a", 2, "0", "1203",
+         "70626873008227200000000000000000000000000000000000000"},
+        {"not moved: where the last valid text left it", "", "{Ctrl+A}20a", 2, "5", "205",
+         "889.139695960046"},
+        {"refused twice", "", "{Ctrl+A}20{Home}aa", 0, "3", "320", "499999992.047636"},
+    };
+    TControl& box = *scheme.InputEdit->window();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setClipboardText(c.clipboard);
+        press(box, c.refused);
+        EXPECT_EQ(inputCaret(), c.caretAfter);
+        press(box, c.then);
+        EXPECT_EQ(inputText(), c.inputAfter);
+        EXPECT_EQ(resultText(), c.result);
+    }
+    setClipboardText({});
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -263,6 +349,29 @@ TEST_F(Tool, WarningMemoStaysReadableAfterTheUserScrolledIt)
     }
 }
 
+// The wheel scrolls the memo one line a notch, both ways, within its lines; a wheel that
+// turns in finer steps scrolls once its steps add up to a notch.
+TEST_F(Tool, WheelScrollsTheMemoOneLineANotch)
+{
+    type("~-555");
+    ASSERT_EQ(memoText(), warnings(3));
+    const auto turn = [this](int delta) {
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, memo()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(memo()->viewport(), &wheel);
+        EXPECT_GT(memoInk(), 0) << "after a turn by " << delta;
+        return memo()->verticalScrollBar()->value();
+    };
+    const struct
+    {
+        int delta; // eighths of a degree; 120 a notch, negative towards the user (down)
+        int firstLine;
+    } turns[] = {{-120, 1}, {-120, 2}, {-120, 2}, {120, 1}, {-60, 1}, {-60, 2}, {240, 0}, {120, 0}};
+    for (const auto& t : turns)
+        EXPECT_EQ(turn(t.delta), t.firstLine) << t.delta;
+}
+
 // Without scroll bars the memo keeps its view while the user types into it, even past its
 // last visible line.
 TEST_F(Tool, WarningMemoDoesNotScrollDownWhileTheUserTypes)
@@ -278,13 +387,20 @@ TEST_F(Tool, WarningMemoDoesNotScrollDownWhileTheUserTypes)
     EXPECT_EQ(memo()->verticalScrollBar()->value(), 0);
 }
 
-// What a screen reader announces: the boxes by their labels, the readout by its label and
-// with the text it shows as its value.
+// What a screen reader announces: the window by its caption, the boxes by their labels,
+// the readout by its label and with the text it shows, through the text interface. (The
+// offscreen platform has no accessibility bridge, so the readout's change events are
+// heard through AT-SPI, by atspi-readout.py, on an X display.)
 TEST_F(Tool, AssistiveTechnologyReadsNamesAndTheReadoutsText)
 {
     const auto accessible = [this](const TKWin& component) {
         return QAccessible::queryAccessibleInterface(widgetOf(*component.window()));
     };
+    QAccessibleInterface* window = accessible(*scheme.MainWindow);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name),
+              QStringLiteral("перевод виброскорости из  дБ в м/с"));
     const struct
     {
         const TKWin* component;
@@ -300,13 +416,21 @@ TEST_F(Tool, AssistiveTechnologyReadsNamesAndTheReadoutsText)
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text(QAccessible::Name), n.name);
     }
+
     QAccessibleInterface* readout = accessible(*scheme.Readout);
     EXPECT_EQ(readout->role(), QAccessible::StaticText);
+    QAccessibleTextInterface* text = readout->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), QString(19, QLatin1Char('-')));
     EXPECT_EQ(readout->text(QAccessible::Value), QString(19, QLatin1Char('-')));
+
     type("20");
-    EXPECT_EQ(readout->text(QAccessible::Value), QStringLiteral("0.000000499999999502977"));
-    EXPECT_EQ(accessible(*scheme.ResultEdit)->text(QAccessible::Value),
-              QStringLiteral("0.000000499999999502977"));
+
+    const QString result = QStringLiteral("0.000000499999999502977");
+    EXPECT_EQ(text->text(0, text->characterCount()), result);
+    EXPECT_EQ(text->text(2, 5), QStringLiteral("000"));
+    EXPECT_EQ(readout->text(QAccessible::Value), result);
+    EXPECT_EQ(accessible(*scheme.ResultEdit)->text(QAccessible::Value), result);
 }
 
 TEST_F(Tool, AnOverflowingResultIsTheFormulasCalculationError)

@@ -2,7 +2,8 @@
 // presses, clicks, selections and pastes into the real window, with what the user must
 // see checked after every event against a model of the conversion road:
 // - the entry box holds a number text, an unfinished number, "0" (emptied) or, after a
-//   text that cannot become a number, its last valid text with that text's caret;
+//   text that cannot become a number, its last valid text with that text's caret, or,
+//   when the user has moved the caret since, with the caret where it stood just before;
 // - the readout shows the text of the last computed result, and so does the result box
 //   unless the user has typed into it since;
 // - the memo gains one warning line for every entry below the threshold and is emptied
@@ -28,6 +29,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
@@ -38,6 +40,7 @@
 #include <cstdlib>
 #include <deque>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -140,6 +143,7 @@ public:
     // returns what it was.
     std::string send()
     {
+        selectedAllFirst_ = false;
         QWidget* target = QApplication::focusWidget();
         if (!target) {
             input_->setFocus();
@@ -171,6 +175,9 @@ public:
             return freshEntry(target);
         return typeText(target, QString(QChar('0' + pick(10))));
     }
+
+    // Whether the last event was Ctrl+A followed by typing.
+    bool selectedAllFirst() const { return selectedAllFirst_; }
 
 private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -289,6 +296,7 @@ private:
         const QString text = QString::number(6166 + pick(4000));
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(target, text);
+        selectedAllFirst_ = true;
         return "select all and type " + text.toStdString() + " into " + name(target);
     }
 
@@ -301,11 +309,13 @@ private:
         const QString text = QString::fromLatin1(entries[pick(std::size(entries))]);
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(target, text);
+        selectedAllFirst_ = true;
         return "select all and type " + text.toStdString() + " into " + name(target);
     }
 
     std::mt19937_64 random_;
     QWidget* input_;
+    bool selectedAllFirst_ = false;
 };
 
 TEST_F(Monkey, RandomEventsKeepTheWindowConsistent)
@@ -319,6 +329,8 @@ TEST_F(Monkey, RandomEventsKeepTheWindowConsistent)
     // The model: what the window must show.
     std::string lastValid = scheme.InputEdit->edit().text();
     int lastValidCaret = 0;
+    bool caretMoved = false;
+    int caretAfterSend = 0;
     std::string memoText = scheme.MessageMemo->memo().text();
     std::string shown = scheme.Readout->shownText(); // the readout, and the result box
     std::string resultText = scheme.ResultEdit->edit().text();
@@ -330,6 +342,7 @@ TEST_F(Monkey, RandomEventsKeepTheWindowConsistent)
         edits.clear();
         resultTypedInto = false;
         QWidget* target = QApplication::focusWidget();
+        const int caretBeforeSend = scheme.InputEdit->edit().selStart();
         const std::string memoBefore = scheme.MessageMemo->memo().text();
         recent.push_back(events.send());
         if (recent.size() > 12)
@@ -346,12 +359,21 @@ TEST_F(Monkey, RandomEventsKeepTheWindowConsistent)
         // Each change of the entry box, through the road.
         std::string entryText = scheme.InputEdit->edit().text();
         int entryCaret = scheme.InputEdit->edit().caretPos();
+        // The user's moves of the caret: between events, by an event that changed nothing
+        // in the box, and by the Ctrl+A that starts a whole new entry.
+        const bool selectAll = events.selectedAllFirst() && (!target || target == input);
+        if (caretBeforeSend != caretAfterSend ||
+            (edits.empty() && scheme.InputEdit->edit().selStart() != caretBeforeSend) ||
+            (selectAll && caretBeforeSend != 0))
+            caretMoved = true;
+        int caretBeforeEdit = selectAll ? 0 : caretBeforeSend;
         for (const Edit& e : edits) {
             const EntryReading reading = readEntry(e.text);
             switch (reading.kind) {
             case EntryKind::number:
                 lastValid = e.text;
                 lastValidCaret = e.caret;
+                caretMoved = false;
                 entryText = e.text;
                 entryCaret = -1;
                 if (reading.value < vibroconv::entryThreshold) {
@@ -377,16 +399,19 @@ TEST_F(Monkey, RandomEventsKeepTheWindowConsistent)
             case EntryKind::empty:
                 lastValid = "0";
                 entryText = "0";
-                entryCaret = -1;
+                entryCaret = 0;
                 break;
             case EntryKind::invalid:
                 ++repaired;
-                // The caret goes back where it was, within the text (an emptied box's "0"
-                // keeps the caret of the number before it).
+                // The caret goes back where it was with the last valid text (an emptied
+                // box's "0" keeps the caret of the number before it), or where it stood
+                // before this change when the user has moved it since; within the text.
                 entryText = lastValid;
-                entryCaret = std::min(lastValidCaret, int(lastValid.size()));
+                entryCaret =
+                    std::min(caretMoved ? caretBeforeEdit : lastValidCaret, int(lastValid.size()));
                 break;
             }
+            caretBeforeEdit = entryCaret >= 0 ? entryCaret : e.caret;
         }
 
         const std::string inputNow = scheme.InputEdit->edit().text();
@@ -413,6 +438,7 @@ TEST_F(Monkey, RandomEventsKeepTheWindowConsistent)
         else if (boxes.size() != expectedBoxes)
             problem = std::to_string(boxes.size()) + " message boxes, expected " +
                       std::to_string(expectedBoxes);
+        caretAfterSend = scheme.InputEdit->edit().selStart();
         if (!problem.empty()) {
             std::ostringstream report;
             report << "seed " << seed << " (VIBROCONV_MONKEY_SEED=" << seed << "), event " << n

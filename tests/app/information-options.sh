@@ -1,6 +1,6 @@
 #!/bin/sh
-# --help and --version answer on standard output and end with 0, with no display at all;
-# a write error ends with 2 and a message. Any other command line still starts the window
+# --help (and -h) and --version answer on standard output and end with 0, with no display
+# at all; a write error ends with 2 and a message. Any other command line still starts the window
 # system (which, with no display, says so and ends with 1).
 program=$1
 version=$2
@@ -22,6 +22,8 @@ run 0 --help
 head -1 "$out" | grep -q '^Usage: vibroconv' || { echo "--help: no usage line"; fail=1; }
 grep -q -- '--version' "$out" || { echo "--help: --version not described"; fail=1; }
 [ -s "$err" ] && { echo "--help wrote to standard error"; fail=1; }
+run 0 -h
+head -1 "$out" | grep -q '^Usage: vibroconv' || { echo "-h: no usage line"; fail=1; }
 run 0 --version
 [ "$(cat "$out")" = "vibroconv $version" ] || { echo "--version printed: $(cat "$out")"; fail=1; }
 run 0 /ih --version

@@ -190,32 +190,59 @@ TEST_F(Readout, InitialTextShowsAtSetUpAndResizingRendersAgain)
     EXPECT_EQ(led.image().pixel(24, 30), green);
 }
 
-TEST_F(Readout, UnlitSegmentsAndHoverColours)
+// The readout's settings that the scheme leaves off, each as the readout is described
+// with it on: a row sets the readout up to show "1", then moves the mouse in or out.
+TEST_F(Readout, SettingsTheSchemeLeavesOff)
 {
-    led.showUnlit = true;
-    led.initialText = "1";
-    led.initialize();
-    EXPECT_EQ(led.image().pixel(6, 0), darkGreen); // the unlit top of "1"
-    EXPECT_EQ(led.image().pixel(12, 5), green);
-
-    QWidget* window = implOf(*led.window()).widget;
+    constexpr std::uint32_t darkRed = 0xFF800000u;
+    constexpr std::uint32_t blue = 0xFF0000FFu;
+    enum Mouse
+    {
+        none,
+        enters,
+        entersAndLeaves
+    };
+    const struct
+    {
+        const char* name;
+        bool showUnlit;
+        bool hoverHighlight;
+        Mouse mouse;
+        bool highlighted;
+        std::uint32_t back, lit, unlit; // at a background, a lit and an unlit pixel
+    } cases[] = {
+        {"the scheme's", false, false, none, false, black, green, black},
+        {"unlit segments shown", true, false, none, false, black, green, darkGreen},
+        {"hover highlight off: the mouse changes nothing", true, false, enters, false, black, green,
+         darkGreen},
+        {"hover highlight: the hover colours while the mouse is in", true, true, enters, true, blue,
+         red, darkRed},
+        {"hover highlight: the normal colours once it has left", true, true, entersAndLeaves, false,
+         black, green, darkGreen},
+    };
     const QPointF inside(5, 5);
-    QEnterEvent enter(inside, inside, inside);
-    QEvent leave(QEvent::Leave);
-
-    QApplication::sendEvent(window, &enter); // hover highlight off: nothing changes
-    EXPECT_FALSE(led.highlighted());
-    EXPECT_EQ(led.image().pixel(12, 5), green);
-
-    led.hoverHighlight = true;
-    QApplication::sendEvent(window, &enter);
-    EXPECT_TRUE(led.highlighted());
-    EXPECT_EQ(led.image().pixel(12, 5), red);
-    EXPECT_EQ(led.image().pixel(6, 0), 0xFF800000u); // dark red
-    EXPECT_EQ(led.window()->grab().pixels, led.image().pixels);
-    QApplication::sendEvent(window, &leave);
-    EXPECT_FALSE(led.highlighted());
-    EXPECT_EQ(led.image().pixel(12, 5), green);
+    led.initialText = "1";
+    led.hoverBackColor = rgbColor(0, 0, 255);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        led.showUnlit = c.showUnlit;
+        led.hoverHighlight = c.hoverHighlight;
+        led.initialize();
+        QWidget* window = implOf(*led.window()).widget;
+        if (c.mouse != none) {
+            QEnterEvent enter(inside, inside, inside);
+            QApplication::sendEvent(window, &enter);
+        }
+        if (c.mouse == entersAndLeaves) {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(window, &leave);
+        }
+        EXPECT_EQ(led.highlighted(), c.highlighted);
+        EXPECT_EQ(led.image().pixel(13, 10), c.back); // between the first two cells
+        EXPECT_EQ(led.image().pixel(12, 5), c.lit);
+        EXPECT_EQ(led.image().pixel(6, 0), c.unlit); // the top segment, unlit in a "1"
+        EXPECT_EQ(led.window()->grab().pixels, led.image().pixels);
+    }
 }
 
 TEST_F(Readout, AnyTextRendersWithoutHarm)

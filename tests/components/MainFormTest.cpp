@@ -12,10 +12,14 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,6 +117,64 @@ TEST(MainWindow, BuiltHiddenWithItsSizeCaptionAndIcon)
             QPixmap::fromImage(png).toImage().convertToFormat(QImage::Format_ARGB32);
         EXPECT_TRUE(shown == expected) << side;
     }
+}
+
+// The contrast of two colours as the accessibility guidelines measure it, from 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// On a dark desktop the window is dark too, and every text on it stays readable; the
+// readout keeps its own colours.
+TEST(MainWindow, TakesTheDesktopsColoursAndEveryTextStaysReadable)
+{
+    const QPalette light = QApplication::palette();
+    const QPalette dark(QColor(0x31, 0x36, 0x3B), QColor(0x23, 0x26, 0x29)); // button, window
+    for (const QPalette& desktop : {light, dark}) {
+        QApplication::setPalette(desktop);
+        TConversionScheme scheme;
+        const struct
+        {
+            const char* name;
+            const TKWin* component;
+            QPalette::ColorRole background;
+            QPalette::ColorRole text; // the role the control draws its text in
+            QPoint empty;             // a pixel of background
+        } parts[] = {
+            {"MainWindow", scheme.MainWindow.get(), QPalette::Window, QPalette::WindowText, {5, 5}},
+            {"InputEdit", scheme.InputEdit.get(), QPalette::Base, QPalette::Text, {40, 10}},
+            {"PromptLabel", scheme.PromptLabel.get(), QPalette::Window, QPalette::WindowText, {}},
+            {"ResultLabel", scheme.ResultLabel.get(), QPalette::Window, QPalette::WindowText, {}},
+            {"MessageMemo", scheme.MessageMemo.get(), QPalette::Midlight, QPalette::Text, {280, 5}},
+            {"ResultEdit", scheme.ResultEdit.get(), QPalette::Base, QPalette::Text, {270, 10}},
+        };
+        for (const auto& p : parts) {
+            SCOPED_TRACE(std::string(p.name) + (&desktop == &dark ? " on the dark desktop" : ""));
+            const QPalette shown = implOf(*p.component->window()).widget->palette();
+            const QColor back = shown.color(QPalette::Window);
+            EXPECT_EQ(back, desktop.color(p.background));
+            EXPECT_GE(contrast(shown.color(p.text), back), 4.5);
+            if (!p.empty.isNull()) {
+                EXPECT_EQ(p.component->window()->grab().pixel(p.empty.x(), p.empty.y()),
+                          back.rgb());
+            }
+        }
+        const PixelBuffer readoutShown = scheme.Readout->window()->grab();
+        const std::set<std::uint32_t> readout(readoutShown.pixels.begin(),
+                                              readoutShown.pixels.end());
+        EXPECT_EQ(readout, (std::set<std::uint32_t>{0xFF000000u, 0xFF00FF00u}));
+    }
+    QApplication::setPalette(light);
 }
 
 TEST(MainWindow, CentredByItsOuterSize)

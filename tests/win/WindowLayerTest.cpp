@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -21,6 +22,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +40,12 @@ QWidget* widgetOf(const TControl& c)
 std::string cp(const char* utf8)
 {
     return utf8ToCp1251(utf8);
+}
+
+// A colour of the desktop's palette, as 0xRRGGBB.
+std::uint32_t desktopRgb(QPalette::ColorRole role)
+{
+    return QApplication::palette().color(role).rgb() & 0xFFFFFFu;
 }
 
 // Counts the change reports of a box and what its text was at each.
@@ -148,16 +157,29 @@ TEST(EditBox, CaretSelectionAndLimits)
     EXPECT_EQ(edit.text(), "r");
 }
 
-TEST(EditBox, ReturnKeyGoesToItsHandlerOnlyWhenOneIsSet)
+// What the box tells its owner about the caret: the user's moves, and during a change
+// report where the caret stood before the key that made the change.
+TEST(EditBox, TellsOfTheUsersCaretMovesAndWhereTheCaretStoodBeforeAChange)
 {
     TForm form;
     TEdit edit(&form);
-    int presses = 0;
-    QTest::keyClick(widgetOf(edit), Qt::Key_Return);
-    edit.onReturnPressed = [&] { ++presses; };
-    QTest::keyClick(widgetOf(edit), Qt::Key_Return);
-    QTest::keyClick(widgetOf(edit), Qt::Key_Enter);
-    EXPECT_EQ(presses, 2);
+    std::vector<std::string> seen;
+    edit.onCaretMove = [&] { seen.push_back("move to " + std::to_string(edit.caretPos())); };
+    edit.onChange = [&] {
+        seen.push_back(edit.text() + " from " + std::to_string(edit.caretBeforeChange()));
+    };
+    typeText(edit, "12");
+    pressKey(edit, Key::home);
+    pressKey(edit, Key::home); // already there: no move
+    typeText(edit, "3");
+    pressKey(edit, Key::end, keyShift); // the selection starts at the caret: no move
+    setClipboardText("45");
+    pressLetter(edit, 'V', keyControl); // over the selection "12"
+    pressKey(edit, Key::left);
+    edit.setCaretPos(0); // the program's own moves are not the user's
+    EXPECT_EQ(seen, (std::vector<std::string>{"1 from 0", "12 from 1", "move to 0", "312 from 0",
+                                              "345 from 1", "move to 2"}));
+    setClipboardText({});
 }
 
 TEST(KeyInput, KeysReachTheBoxAsTheKeyboardsDo)
@@ -326,13 +348,13 @@ TEST(Look, EdgesAndClientSizes)
     edit.setColor(clWindow);
     edit.setLook(lookSunken);
     PixelBuffer sunken = edit.grab();
-    EXPECT_EQ(sunken.pixel(0, 0) & 0xFFFFFF, 0xA0A0A0u); // outer shadow
-    EXPECT_EQ(sunken.pixel(1, 1) & 0xFFFFFF, 0x696969u); // inner dark shadow
-    EXPECT_EQ(sunken.pixel(99, 19) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(sunken.pixel(0, 0) & 0xFFFFFF, desktopRgb(QPalette::Dark));   // outer shadow
+    EXPECT_EQ(sunken.pixel(1, 1) & 0xFFFFFF, desktopRgb(QPalette::Shadow)); // inner shadow
+    EXPECT_EQ(sunken.pixel(99, 19) & 0xFFFFFF, desktopRgb(QPalette::Light));
     edit.setLook(lookFlat);
     PixelBuffer flat = edit.grab();
     EXPECT_EQ(flat.pixel(0, 0) & 0xFFFFFF, 0x646464u); // thin border
-    EXPECT_EQ(flat.pixel(1, 1) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(flat.pixel(1, 1) & 0xFFFFFF, desktopRgb(QPalette::Base));
 }
 
 TEST(Look, ColoursAndFonts)
@@ -346,8 +368,8 @@ TEST(Look, ColoursAndFonts)
     label.setColor(clBtnFace);
     memo.setColor(cl3DLight);
     edit.setColor(rgbColor(255, 0, 0));
-    EXPECT_EQ(label.grab().pixel(25, 10) & 0xFFFFFF, 0xF0F0F0u);
-    EXPECT_EQ(memo.grab().pixel(25, 10) & 0xFFFFFF, 0xE3E3E3u);
+    EXPECT_EQ(label.grab().pixel(25, 10) & 0xFFFFFF, desktopRgb(QPalette::Window));
+    EXPECT_EQ(memo.grab().pixel(25, 10) & 0xFFFFFF, desktopRgb(QPalette::Midlight));
     EXPECT_EQ(edit.grab().pixel(25, 10) & 0xFFFFFF, 0xFF0000u);
 
     label.setFont(TFontRec{"MS Sans Serif", 8, 0, 0, 1}); // not installed here
@@ -359,6 +381,71 @@ TEST(Look, ColoursAndFonts)
     EXPECT_EQ(widgetOf(label)->font().pointSize(), 11);
     EXPECT_TRUE(widgetOf(label)->font().bold());
     EXPECT_TRUE(widgetOf(label)->font().underline());
+}
+
+// The contrast of two colours as the accessibility guidelines measure it, from 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// System colours are the desktop's, and follow it when its theme changes; text over them
+// stays readable on a dark desktop too.
+TEST(Look, SystemColoursFollowTheDesktopAndTextStaysReadable)
+{
+    TForm form;
+    TStaticText label(&form);
+    TEdit edit(&form);
+    TMemo memo(&form);
+    const struct
+    {
+        TControl* control;
+        TColor color;
+        TColor fontColor;
+        QPalette::ColorRole background;
+        QPalette::ColorRole text; // the desktop's, or none: the font's own colour
+    } cases[] = {
+        {&edit, clWindow, 0, QPalette::Base, QPalette::Text},
+        {&label, clBtnFace, 0, QPalette::Window, QPalette::WindowText},
+        {&memo, cl3DLight, 0, QPalette::Midlight, QPalette::WindowText},
+        {&label, systemColor(99), 0, QPalette::Window, QPalette::WindowText}, // unknown: face
+        {&edit, clBtnFace, systemColor(8), QPalette::Window, QPalette::Text},
+        {&label, clBtnFace, rgbColor(200, 0, 0), QPalette::Window, QPalette::NoRole},
+    };
+    const QPalette light = QApplication::palette();
+    QPalette dark(QColor(0x31, 0x36, 0x3B), QColor(0x23, 0x26, 0x29)); // button, window
+    for (const auto& c : cases) {
+        c.control->setBounds(0, 0, 50, 20);
+        c.control->setColor(c.color);
+        c.control->setFont(TFontRec{"", 8, 0, c.fontColor, 1});
+        for (const QPalette& desktop : {dark, light}) {
+            QApplication::setPalette(desktop); // as a change of the desktop's theme
+            QApplication::processEvents();
+            SCOPED_TRACE(std::to_string(c.color & 0xFF) + (&desktop == &dark ? " dark" : ""));
+            const QWidget* w = widgetOf(*c.control);
+            const QColor back = desktop.color(c.background);
+            EXPECT_EQ(c.control->grab().pixel(25, 10) & 0xFFFFFF, back.rgb() & 0xFFFFFFu);
+            // Labels draw their text in WindowText, the boxes theirs in Text.
+            const QColor text =
+                w->palette().color(c.control == &label ? QPalette::WindowText : QPalette::Text);
+            if (c.text == QPalette::NoRole) {
+                EXPECT_EQ(text, QColor(200, 0, 0));
+                continue;
+            }
+            EXPECT_EQ(text, desktop.color(c.text));
+            EXPECT_GE(contrast(text, back), 4.5);
+        }
+    }
+    QApplication::setPalette(light);
 }
 
 TEST(Form, OuterSizeFrameAndBorder)
@@ -483,7 +570,20 @@ struct ShownBox
     QMessageBox::StandardButtons buttons;
     QWidget* parent = nullptr;
     QWindow* transientParent = nullptr;
+    QStringList accessibleTexts; // what assistive technology reads in it
 };
+
+// The names, descriptions and values of an accessible object and all inside it.
+void collectTexts(QAccessibleInterface* a, QStringList& out)
+{
+    if (!a)
+        return;
+    for (auto t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        if (!a->text(t).isEmpty())
+            out << a->text(t);
+    for (int i = 0; i < a->childCount(); ++i)
+        collectTexts(a->child(i), out);
+}
 
 ShownBox showAndAnswer(const std::string& text, const std::string& caption)
 {
@@ -497,6 +597,7 @@ ShownBox showAndAnswer(const std::string& text, const std::string& caption)
         shown.buttons = box->standardButtons();
         shown.parent = box->parentWidget();
         shown.transientParent = box->windowHandle()->transientParent();
+        collectTexts(QAccessible::queryAccessibleInterface(box), shown.accessibleTexts);
         box->accept();
     });
     showMessageBox(text, caption);
@@ -521,8 +622,12 @@ TEST(MessageBoxHook, RealBoxShowsTextAndCaptionWithOkOnly)
     form.show();
     QWidget* window = implOf(form).widget;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    shown = showAndAnswer("Error 2", "String-Debug");
-    EXPECT_EQ(shown.text, QStringLiteral("Error 2"));
+    // Lines separated by "\r\n" reach the box, and screen readers, as plain line breaks.
+    shown = showAndAnswer("Error\r\nat 2", "String-Debug");
+    EXPECT_EQ(shown.text, QStringLiteral("Error\nat 2"));
+    EXPECT_TRUE(shown.accessibleTexts.contains(QStringLiteral("Error\nat 2")))
+        << shown.accessibleTexts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(shown.accessibleTexts.join(QString()).contains(QLatin1Char('\r')));
     EXPECT_EQ(shown.title, QStringLiteral("String-Debug"));
     EXPECT_EQ(shown.buttons, QMessageBox::Ok);
     EXPECT_EQ(shown.parent, window);

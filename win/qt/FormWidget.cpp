@@ -1,5 +1,7 @@
 #include "FormWidget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QWidget>
 
@@ -23,10 +25,22 @@ protected:
     }
 };
 
+// A form is a window to assistive technology, named by its caption.
+QAccessibleInterface* formAccessible(const QString&, QObject* object)
+{
+    auto* form = dynamic_cast<FormWidget*>(object);
+    return form ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
+
 } // namespace
 
 QWidget* createFormWidget()
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(formAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     return new FormWidget;
 }
 

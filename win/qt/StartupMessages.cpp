@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,32 @@ QString missingPlugin(const std::vector<std::pair<QtMsgType, QString>>& messages
     return {};
 }
 
+// The display the window system says it could not connect to, as in 'could not connect to
+// display :99'; empty when no message says so, or names none.
+QString unreachableDisplay(const std::vector<std::pair<QtMsgType, QString>>& messages)
+{
+    const QString marker = QStringLiteral("could not connect to display");
+    for (const auto& message : messages) {
+        const qsizetype at = message.second.indexOf(marker);
+        if (at >= 0)
+            return message.second.mid(at + marker.size()).trimmed();
+    }
+    return {};
+}
+
+// The display named on the command line by the window system's option "-display NAME" (or
+// "--display NAME"); empty when there is none.
+std::string displayOption(int argc, const char* const* argv)
+{
+    std::string name;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view arg = argv[i] ? argv[i] : "";
+        if (arg == "-display" || arg == "--display")
+            name = argv[i + 1] ? argv[i + 1] : "";
+    }
+    return name;
+}
+
 // The plugins the fatal message lists after "Available platform plugins are: ", comma
 // separated; empty when it lists none.
 QString availablePlugins(const QString& fatal)
@@ -51,6 +78,7 @@ struct StartupMessages
 {
     static inline std::vector<std::pair<QtMsgType, QString>> held;
     static inline std::string program;
+    static inline std::string displayArgument; // -display NAME
     static inline QtMessageHandler previous = nullptr;
 
     static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
@@ -62,7 +90,15 @@ struct StartupMessages
         const char* platform = std::getenv("QT_QPA_PLATFORM");
         const char* display = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        const bool noDisplay = (!display || !*display) && (!wayland || !*wayland);
+        const bool noDisplay =
+            (!display || !*display) && (!wayland || !*wayland) && displayArgument.empty();
+        // The display tried: the one the window system names, else the one the command line
+        // names, else the session's.
+        std::string tried = unreachableDisplay(held).toLocal8Bit().toStdString();
+        if (tried.empty())
+            tried = displayArgument;
+        if (tried.empty())
+            tried = display && *display ? display : wayland ? wayland : "";
         const QString missing = missingPlugin(held);
         if (!missing.isEmpty()) {
             // Debian ships the Wayland plugins apart from the others.
@@ -93,7 +129,7 @@ struct StartupMessages
                          program.c_str());
         } else {
             std::fprintf(stderr, "%s: cannot open a window: the display \"%s\" cannot be reached\n",
-                         program.c_str(), display && *display ? display : wayland);
+                         program.c_str(), tried.c_str());
         }
         std::_Exit(1);
     }
@@ -108,9 +144,10 @@ std::string programName(const char* path)
 
 } // namespace
 
-void holdStartupMessages(const char* programPath)
+void holdStartupMessages(int argc, const char* const* argv)
 {
-    StartupMessages::program = programName(programPath);
+    StartupMessages::program = programName(argc > 0 ? argv[0] : nullptr);
+    StartupMessages::displayArgument = displayOption(argc, argv);
     StartupMessages::previous = qInstallMessageHandler(StartupMessages::handle);
 }
 

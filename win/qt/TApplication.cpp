@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "IconGroup.h"
+#include "LineBreaks.h"
 #include "MessageBox.h"
 #include "StartupMessages.h"
 #include "TControlImpl.h"
@@ -12,7 +13,6 @@
 #include <QFont>
 #include <QIcon>
 #include <QMessageBox>
-#include <QPalette>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QToolTip>
@@ -25,39 +25,14 @@ namespace {
 
 TApplication* theApplication = nullptr;
 
-// Fixed colours so that the tool looks the same on every desktop.
-QPalette fixedPalette()
-{
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
-    p.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::AlternateBase, QColor(0xF0, 0xF0, 0xF0));
-    p.setColor(QPalette::WindowText, Qt::black);
-    p.setColor(QPalette::Text, Qt::black);
-    p.setColor(QPalette::ButtonText, Qt::black);
-    p.setColor(QPalette::Light, Qt::white);
-    p.setColor(QPalette::Midlight, QColor(0xE3, 0xE3, 0xE3));
-    p.setColor(QPalette::Mid, QColor(0xA0, 0xA0, 0xA0));
-    p.setColor(QPalette::Dark, QColor(0xA0, 0xA0, 0xA0));
-    p.setColor(QPalette::Shadow, QColor(0x69, 0x69, 0x69));
-    p.setColor(QPalette::Highlight, QColor(0x00, 0x78, 0xD7));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
-    p.setColor(QPalette::ToolTipText, Qt::black);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, QColor(0x6D, 0x6D, 0x6D));
-    return p;
-}
-
 // A modal box: the text, the caption, an OK button and no icon. It is owned by the main
 // form while there is one, so that the desktop keeps it above that window and shows one
 // taskbar button for both; before any form exists (the information switch) it has no
-// owner.
+// owner. Its lines are separated by plain line breaks, which is what screen readers read.
 void showQtMessageBox(const std::string& text, const std::string& caption)
 {
     const TForm* owner = TForm::mainForm();
-    QMessageBox box(QMessageBox::NoIcon, toQt(caption), toQt(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, toQt(caption), toQt(toLf(text)), QMessageBox::Ok,
                     owner ? implOf(*owner).widget : nullptr);
     box.setTextFormat(Qt::PlainText);
     if (QAbstractButton* ok = box.button(QMessageBox::Ok))
@@ -92,12 +67,12 @@ struct TApplication::Impl final : MainFormObserver
 
 TApplication::TApplication(int& argc, char** argv) : d_(std::make_unique<Impl>(this))
 {
-    holdStartupMessages(argc > 0 ? argv[0] : nullptr);
+    holdStartupMessages(argc, argv);
     d_->app = std::make_unique<QApplication>(argc, argv);
     releaseStartupMessages();
 
+    // One style on every desktop; the colours are the desktop's (see SystemColors.h).
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(fixedPalette());
     // Only the main form's close ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     d_->previousHook = setMessageBoxHook(showQtMessageBox);
@@ -115,6 +90,12 @@ TApplication::~TApplication()
 TApplication* TApplication::instance()
 {
     return theApplication;
+}
+
+void TApplication::setIdentity(const std::string& name, const std::string& desktopEntry)
+{
+    QCoreApplication::setApplicationName(QString::fromStdString(name));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopEntry));
 }
 
 void TApplication::createWindow()

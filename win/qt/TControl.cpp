@@ -1,8 +1,10 @@
 #include "TControl.h"
 
 #include "PixelBuffer.h"
+#include "SystemColors.h"
 #include "TControlImpl.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -22,13 +24,35 @@ namespace {
 
 long nextSerial = 0;
 
-QColor toQColor(TColor color)
+QPalette::ColorRole toQtRole(PaletteRole role)
 {
+    switch (role) {
+    case PaletteRole::base:
+        return QPalette::Base;
+    case PaletteRole::text:
+        return QPalette::Text;
+    case PaletteRole::windowText:
+        return QPalette::WindowText;
+    case PaletteRole::midlight:
+        return QPalette::Midlight;
+    case PaletteRole::window:
+        break;
+    }
+    return QPalette::Window;
+}
+
+// A system colour from the desktop's palette, in the colour group asked for.
+QColor toQColor(TColor color, QPalette::ColorGroup group)
+{
+    if (isSystemColor(color))
+        return QApplication::palette().color(group, toQtRole(paletteRole(color)));
     return QColor::fromRgb(QRgb(0xFF000000u | colorToRgb(color)));
 }
 
 // The colour of a thin border.
 const QColor borderColor(0x64, 0x64, 0x64);
+
+void applyColors(TControl::Impl& d);
 
 } // namespace
 
@@ -58,6 +82,11 @@ protected:
             break;
         case QEvent::Resize:
             reportResize(*control_);
+            break;
+        case QEvent::PaletteChange: // also when the desktop's palette has changed
+        case QEvent::ApplicationPaletteChange:
+            if (implOf(*control_).appliedPalette != QApplication::palette().cacheKey())
+                applyColors(implOf(*control_));
             break;
         default:
             break;
@@ -100,18 +129,20 @@ namespace {
 void applyColors(TControl::Impl& d)
 {
     QPalette palette = d.widget->palette();
-    const QColor back = toQColor(d.color);
-    const QColor text = toQColor(d.font.color);
+    const TColor textColour = textColor(d.font.color, d.color);
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor back = toQColor(d.color, group);
         palette.setColor(group, QPalette::Window, back);
         palette.setColor(group, QPalette::Base, back);
     }
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = toQColor(textColour, group);
         palette.setColor(group, QPalette::Text, text);
         // A frame-based edit box draws its thin border in WindowText.
         palette.setColor(group, QPalette::WindowText,
                          d.frameBased && d.createdSunken ? borderColor : text);
     }
+    d.appliedPalette = QApplication::palette().cacheKey();
     d.widget->setPalette(palette);
     d.widget->setAutoFillBackground(true);
 }

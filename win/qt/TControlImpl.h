@@ -23,6 +23,7 @@ struct TControl::Impl : ControlState
     QWidget* widget = nullptr;
     ControlEvents* events = nullptr; // routes the widget's events; goes with the widget
     bool frameBased = false;         // the widget is a QFrame and draws its edge itself
+    long long appliedPalette = 0;    // the desktop's palette the colours were taken from
 };
 
 TControl::Impl& implOf(const TControl& control);

@@ -1,5 +1,6 @@
 #include "TEdit.h"
 
+#include "CaretWatch.h"
 #include "TControlImpl.h"
 
 #include <QKeyEvent>
@@ -17,12 +18,14 @@ public:
     {
         setFrame(false);
         connect(this, &QLineEdit::textChanged, this, [this] {
+            caret_.textChanged();
             if (owner_ && ownChanges_ == 0 && owner_->onChange)
                 owner_->onChange();
         });
     }
 
     void forget() { owner_ = nullptr; }
+    const CaretWatch& caret() const { return caret_; }
 
     // Sets the text without reporting it; the caller reports.
     void setTextQuietly(const QString& text)
@@ -34,6 +37,18 @@ public:
     }
 
 protected:
+    // Every event, watched for where it leaves the caret.
+    bool event(QEvent* event) override
+    {
+        if (!owner_)
+            return QLineEdit::event(event);
+        caret_.eventBegins(owner_->selStart());
+        const bool handled = QLineEdit::event(event);
+        if (owner_ && caret_.eventEnds(owner_->selStart()) && owner_->onCaretMove)
+            owner_->onCaretMove();
+        return handled;
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         QLineEdit::paintEvent(event);
@@ -41,20 +56,10 @@ protected:
             paintEdge(this, implOf(*owner_).look, true);
     }
 
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && owner_ && owner_->onReturnPressed) {
-            event->accept();
-            owner_->onReturnPressed();
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
-    }
-
 private:
     TEdit* owner_;
     int ownChanges_ = 0;
+    CaretWatch caret_;
 };
 
 TEdit::TEdit(TControl* parent) : TCustomEdit(parent)
@@ -92,6 +97,12 @@ int TEdit::selStart() const
     return fromQtPosition(w->text(), start, 1);
 }
 
+int TEdit::caretBeforeChange() const
+{
+    const Widget* w = widget();
+    return w ? w->caret().caretBefore() : 0;
+}
+
 int TEdit::selLength() const
 {
     const Widget* w = widget();
@@ -127,22 +138,6 @@ void TEdit::setAlignment(int alignment)
     if (!widget())
         return;
     widget()->setAlignment(Qt::Alignment(toQtHorizontalAlignment(alignment)) | Qt::AlignVCenter);
-}
-
-void TEdit::setPasswordChar(char c)
-{
-    Widget* w = widget();
-    if (!w)
-        return;
-    if (c == 0) {
-        w->setEchoMode(QLineEdit::Normal);
-        w->setStyleSheet(QString());
-        return;
-    }
-    const QString shown = toQt(std::string(1, c));
-    w->setEchoMode(QLineEdit::Password);
-    w->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
-                         .arg(shown.at(0).unicode()));
 }
 
 } // namespace flowkit

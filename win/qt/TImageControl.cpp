@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <utility>
+
 namespace flowkit {
 
 namespace {
@@ -34,21 +37,62 @@ protected:
     }
 };
 
-// The image control as assistive technology sees it: a static text whose value is the text
-// the image shows.
-class ImageAccessible : public QAccessibleWidget
+// The image control as assistive technology sees it: a static text whose text (and value)
+// is the text the image shows, readable through the text interface like a label's.
+class ImageAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit ImageAccessible(ImageWidget* widget)
         : QAccessibleWidget(widget, QAccessible::StaticText)
     {
     }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return static_cast<const ImageWidget*>(widget())->accessibleValue;
+            return shown();
         return QAccessibleWidget::text(t);
     }
+
+    // The text interface: the whole text, read-only, with no caret and no selection.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = shown();
+        const qsizetype start = std::clamp<qsizetype>(startOffset, 0, all.size());
+        const qsizetype end =
+            endOffset < 0 ? all.size() : std::clamp<qsizetype>(endOffset, start, all.size());
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QString shown() const { return static_cast<const ImageWidget*>(widget())->accessibleValue; }
 };
 
 QAccessibleInterface* imageAccessible(const QString&, QObject* object)
@@ -79,16 +123,16 @@ void TImageControl::setImageSource(std::function<PixelView()> source)
     }
 }
 
-void TImageControl::setAccessibleValue(const std::string& text)
+void TImageControl::setAccessibleText(const std::string& text)
 {
     auto* w = static_cast<ImageWidget*>(impl().widget);
     if (!w)
         return;
-    const QString value = toQt(text);
-    if (value == w->accessibleValue)
+    const QString shown = toQt(text);
+    if (shown == w->accessibleValue)
         return;
-    w->accessibleValue = value;
-    QAccessibleEvent changed(w, QAccessible::VisibleDataChanged);
+    const QString before = std::exchange(w->accessibleValue, shown);
+    QAccessibleTextUpdateEvent changed(w, 0, before, shown);
     QAccessible::updateAccessibility(&changed);
 }
 

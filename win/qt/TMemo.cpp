@@ -1,5 +1,6 @@
 #include "TMemo.h"
 
+#include "LineBreaks.h"
 #include "TControlImpl.h"
 
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -16,34 +18,15 @@ namespace flowkit {
 
 namespace {
 
-// Our text to the box's: every "\r\n", lone "\r" and lone "\n" is one line break.
+// Our text to the box's and back: lines separated by "\r\n" in ours, by "\n" in the box's.
 QString toBoxText(const std::string& text)
 {
-    std::string lines;
-    lines.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            lines += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            lines += text[i];
-        }
-    }
-    return toQt(lines);
+    return toQt(toLf(text));
 }
 
 std::string fromBoxText(const QString& text)
 {
-    const std::string lines = fromQt(text);
-    std::string out;
-    out.reserve(lines.size() + lines.size() / 16);
-    for (char c : lines) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
+    return toCrLf(fromQt(text));
 }
 
 } // namespace
@@ -96,6 +79,20 @@ protected:
             verticalScrollBar()->setValue(top);
     }
 
+    // One line a notch of the wheel, both ways, as a native multi-line box scrolls (Qt's own
+    // step is bounded by the page, which is nothing in a box lower than one line). A wheel
+    // that turns in finer steps adds them up to whole notches.
+    void wheelEvent(QWheelEvent* event) override
+    {
+        constexpr int notch = 120; // a notch in eighths of a degree
+        wheelTurn_ += event->angleDelta().y();
+        const int lines = wheelTurn_ / notch;
+        wheelTurn_ -= lines * notch;
+        if (lines != 0)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() - lines);
+        event->accept();
+    }
+
 private:
     // The scroll range counts lines; Qt lets a box lower than one full line scroll one line
     // beyond the last, where it shows nothing, and keeps it there. The view may start at
@@ -131,6 +128,7 @@ private:
     QString lastText_;
     int ownChanges_ = 0;
     int maxLength_ = 0;
+    int wheelTurn_ = 0; // the part of a notch turned so far
 };
 
 TMemo::TMemo(TControl* parent) : TCustomEdit(parent)

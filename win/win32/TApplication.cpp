@@ -107,6 +107,10 @@ struct TApplication::Impl final : MainFormObserver
     int windowGeneration = 0; // a quit message belongs to the window it was posted for
 };
 
+// Windows knows a program's windows by the program itself: the taskbar groups them with
+// the Start-menu shortcut that starts it, with nothing to set.
+void TApplication::setIdentity(const std::string&, const std::string&) {}
+
 TApplication::TApplication(int&, char**) : d_(std::make_unique<Impl>(this))
 {
     // The common controls, in the visual style the manifest asks for.

@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "Navigation.h"
 #include "PixelBuffer.h"
+#include "SystemColors.h"
 #include "TControlImpl.h"
 
 #include <commctrl.h>
@@ -91,6 +92,30 @@ void trackMouse(TControl& control, HWND hwnd)
         control.onMouseEnter();
 }
 
+LRESULT handleMessage(TControl* control, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// A message that brings the user's input: a key, the mouse, the focus coming or going, or
+// an edit command of the box's context menu.
+bool userInput(UINT message)
+{
+    if ((message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+        (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST))
+        return true;
+    switch (message) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_CONTEXTMENU:
+    case WM_CUT:
+    case WM_PASTE:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Every window of the layer runs through here.
 LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                              DWORD_PTR reference)
@@ -104,6 +129,25 @@ LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             d.hwnd = nullptr;
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }
+    // Only the user's input makes an event: not the messages the program sends the window
+    // (to set or read its caret), nor those `around` itself sends.
+    if (!d.around || d.inAround || !userInput(message))
+        return handleMessage(control, hwnd, message, wParam, lParam);
+    const auto around = [&d](bool begins) {
+        d.inAround = true;
+        d.around(begins);
+        d.inAround = false;
+    };
+    around(true);
+    const LRESULT result = handleMessage(control, hwnd, message, wParam, lParam);
+    if (d.around)
+        around(false);
+    return result;
+}
+
+LRESULT handleMessage(TControl* control, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    TControl::Impl& d = implOf(*control);
     LRESULT result = 0;
     if (d.handler && d.handler(message, wParam, lParam, result))
         return result;
@@ -361,7 +405,7 @@ COLORREF toColorRef(TColor color)
 HBRUSH paintColours(TControl& control, HDC dc)
 {
     const TControl::Impl& d = implOf(control);
-    SetTextColor(dc, toColorRef(d.font.color));
+    SetTextColor(dc, toColorRef(textColor(d.font.color, d.color)));
     SetBkColor(dc, toColorRef(d.color));
     return d.brush;
 }

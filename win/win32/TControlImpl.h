@@ -9,6 +9,7 @@
 // reported in the monitor's pixels (the pixels a control paints).
 #pragma once
 
+#include "CaretWatch.h"
 #include "ControlState.h"
 #include "PixelBuffer.h"
 #include "WideText.h"
@@ -39,7 +40,7 @@ struct TControl::Impl : ControlState
     HWND tooltip = nullptr;
     std::string accessibleName;
     bool isImage = false; // the control shows a picture: a static text for assistive technology
-    std::string accessibleValue;
+    std::string accessibleValue; // an image's text, for assistive technology
     bool mouseInside = false;
     // Edit boxes: changes the program makes (not reported as the user's), and the text
     // last reported (the box notifies some changes that change nothing).
@@ -53,6 +54,13 @@ struct TControl::Impl : ControlState
     // WM_COMMAND) that its parent received.
     std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)> handler;
     std::function<void(int code)> command;
+    // Set by a class that watches the user's input: called before a message of input (a
+    // key, the mouse, the focus, an edit command) is handled (true) and after it (false),
+    // with everything it causes in between.
+    std::function<void(bool begins)> around;
+    bool inAround = false;
+    // Edit boxes: where the user leaves the caret between changes of the text.
+    CaretWatch caret;
     std::function<void()> fontChanged;
 };
 

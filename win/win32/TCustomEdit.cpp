@@ -20,6 +20,7 @@ void boxChanged(TCustomEdit& box)
     if (now == d.lastText)
         return;
     d.lastText = std::move(now);
+    d.caret.textChanged();
     if (box.onChange)
         box.onChange();
 }
@@ -47,6 +48,7 @@ void setBoxText(TCustomEdit& box, std::wstring text)
     if (text.size() > limit)
         text.resize(limit);
     ++d.ownChanges;
+    d.caret.textChanged();
     SetWindowTextW(d.hwnd, text.c_str());
     SendMessageW(d.hwnd, EM_SETSEL, 0, 0);
     d.lastText = windowText(d.hwnd);

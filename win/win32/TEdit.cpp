@@ -10,26 +10,19 @@ TEdit::TEdit(TControl* parent) : TCustomEdit(parent)
     if (!impl().hwnd)
         return;
     SendMessageW(impl().hwnd, EM_SETLIMITTEXT, 32767, 0);
-    // Enter goes to its handler when one is set, and no further (nor its character).
-    impl().handler = [this](UINT message, WPARAM key, LPARAM, LRESULT& result) {
-        if (!onReturnPressed)
-            return false;
-        if (message == WM_KEYDOWN && key == VK_RETURN) {
-            onReturnPressed();
-            result = 0;
-            return true;
-        }
-        if (message == WM_CHAR && (key == '\r' || key == '\n')) {
-            result = 0;
-            return true;
-        }
-        return false;
+    // Every message the box handles is one event for the caret's watch.
+    impl().around = [this](bool begins) {
+        Impl& d = impl();
+        if (begins)
+            d.caret.eventBegins(selStart());
+        else if (d.caret.eventEnds(selStart()) && onCaretMove)
+            onCaretMove();
     };
 }
 
 TEdit::~TEdit()
 {
-    impl().handler = nullptr;
+    impl().around = nullptr;
     impl().command = nullptr;
 }
 
@@ -46,6 +39,11 @@ void TEdit::setTextQuietly(const std::string& text)
 int TEdit::selStart() const
 {
     return boxSelStart(impl().hwnd);
+}
+
+int TEdit::caretBeforeChange() const
+{
+    return impl().caret.caretBefore();
 }
 
 int TEdit::selLength() const
@@ -68,16 +66,6 @@ void TEdit::setAlignment(int alignment)
 {
     if (impl().hwnd)
         setEditAlignment(impl().hwnd, alignment);
-}
-
-void TEdit::setPasswordChar(char c)
-{
-    HWND hwnd = impl().hwnd;
-    if (!hwnd)
-        return;
-    const std::wstring shown = toWide(std::string(1, c));
-    SendMessageW(hwnd, EM_SETPASSWORDCHAR, c == 0 || shown.empty() ? 0 : WPARAM(shown[0]), 0);
-    InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 } // namespace flowkit

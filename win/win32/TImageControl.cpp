@@ -79,7 +79,7 @@ void TImageControl::setImageSource(std::function<PixelView()> source)
     invalidate();
 }
 
-void TImageControl::setAccessibleValue(const std::string& text)
+void TImageControl::setAccessibleText(const std::string& text)
 {
     Impl& d = impl();
     if (!d.hwnd || text == d.accessibleValue)
@@ -87,7 +87,9 @@ void TImageControl::setAccessibleValue(const std::string& text)
     d.accessibleValue = text;
     // Also the window's text, for tools that read that.
     SetWindowTextW(d.hwnd, toWide(text).c_str());
+    // Announced as a change of its value and of its text (the name a reader may show).
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, d.hwnd, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, d.hwnd, OBJID_WINDOW, CHILDID_SELF);
 }
 
 } // namespace flowkit

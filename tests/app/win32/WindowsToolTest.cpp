@@ -166,6 +166,21 @@ TEST_F(Tool, EntriesThatAreNotConvertedAreRepairedOrWarnedAbout)
     }
 }
 
+// A refused key leaves the caret where the user had put it, so the next digit lands there.
+TEST_F(Tool, ARefusedKeyLeavesTheCaretWhereTheUserPutIt)
+{
+    type("~20");
+    pressKey(input(), Key::home);
+    type("1");
+    pressKey(input(), Key::end);
+    type("a");
+    EXPECT_EQ(inputText(), "120");
+    EXPECT_EQ(input().caretPos(), 3);
+    type("5");
+    EXPECT_EQ(inputText(), "1205");
+    EXPECT_EQ(resultText(), "88913965176776900000000000000000000000000000000000000"); // 1205 dB
+}
+
 TEST_F(Tool, WarningsAccumulateUntilTheNextComputedEntry)
 {
     type("-");

@@ -151,17 +151,30 @@ TEST(EditBox, CaretSelectionAndLimits)
     EXPECT_EQ(edit.text(), "r");
 }
 
-TEST(EditBox, ReturnKeyGoesToItsHandlerOnlyWhenOneIsSet)
+TEST(EditBox, CaretMovesOfTheUserAreReported)
 {
     TForm form;
     TEdit edit(&form);
-    int presses = 0;
-    pressKey(edit, Key::returnKey);
-    edit.onReturnPressed = [&] { ++presses; };
-    pressKey(edit, Key::returnKey);
-    pressKey(edit, Key::enter);
-    EXPECT_EQ(presses, 2);
-    EXPECT_EQ(edit.text(), "");
+    int moves = 0;
+    edit.onCaretMove = [&] { ++moves; };
+    typeText(edit, "123");
+    EXPECT_EQ(moves, 0); // typing moves the caret with the text
+    pressKey(edit, Key::home);
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(edit.caretBeforeChange(), 0); // where the last event left it
+    pressKey(edit, Key::home);
+    EXPECT_EQ(moves, 1); // it stayed where it was
+    edit.setText("45");
+    edit.setCaretPos(2);
+    EXPECT_EQ(moves, 1); // the program's own moves are not the user's
+
+    // During the report of a change, where the caret stood before the key that made it.
+    int before = -1;
+    edit.onChange = [&] { before = edit.caretBeforeChange(); };
+    pressKey(edit, Key::left);
+    typeText(edit, "x");
+    EXPECT_EQ(edit.text(), "4x5");
+    EXPECT_EQ(before, 1);
 }
 
 TEST(KeyInput, KeysReachTheBoxAsTheKeyboardsDo)
@@ -535,7 +548,7 @@ TEST(Accessibility, NamesAndTheImagesText)
     TImageControl image(&form);
     edit.setAccessibleName(cp("Введите виброскорость в дБ"));
     image.setAccessibleName(cp("Значение"));
-    image.setAccessibleValue("0.5");
+    image.setAccessibleText("0.5");
     const auto ask = [](const TControl& c) {
         IAccessible* object = nullptr;
         EXPECT_EQ(AccessibleObjectFromWindow(windowOf(c), DWORD(OBJID_CLIENT),
@@ -567,7 +580,7 @@ TEST(Accessibility, NamesAndTheImagesText)
     VARIANT role{};
     EXPECT_EQ(picture->get_accRole(self, &role), S_OK);
     EXPECT_EQ(role.lVal, ROLE_SYSTEM_STATICTEXT);
-    image.setAccessibleValue("-");
+    image.setAccessibleText("-");
     EXPECT_EQ(text(picture, true), L"-");
     EXPECT_EQ(windowText(windowOf(image)), L"-"); // also its window's text
     picture->Release();

@@ -1,0 +1,164 @@
+"""The tool as a screen reader meets it, through AT-SPI.
+
+Starts the real program on a virtual X display (Xvfb) with Qt's accessibility bridge on,
+inside the private session bus that its caller made (dbus-run-session), types an entry
+through the entry box's editable text as assistive technology can, and checks:
+- the main window is a frame (a window) named by its caption;
+- the readout is named by the label above it and gives the text it shows through the
+  Text interface, with a text-changed event when it shows a new one;
+- the formula's message box, for an entry whose result overflows, reads its two lines
+  with a plain line break.
+Usage: atspi-readout.py PROGRAM. Exit status 0 when all holds, 1 when not.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+program = sys.argv[1]
+caption = "перевод виброскорости из  дБ в м/с"
+result_label = "Значение виброскорости в м/с"
+failures = []
+
+
+def check(ok, what):
+    print(("ok:     " if ok else "FAILED: ") + what)
+    if not ok:
+        failures.append(what)
+
+
+def wait_for(find, seconds=20):
+    """Calls find until it answers something, pumping AT-SPI's events meanwhile."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        found = find()
+        if found:
+            return found
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.05)
+    return None
+
+
+def walk(node, depth=0):
+    yield node
+    if depth > 12:
+        return
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def texts(node):
+    """The names, descriptions and texts of a node and all inside it."""
+    out = []
+    for n in walk(node):
+        out += [n.name or "", n.description or ""]
+        try:
+            t = n.queryText()
+            out.append(t.getText(0, t.characterCount))
+        except NotImplementedError:
+            pass
+    return [t for t in out if t]
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:
+            pass
+    return None
+
+
+xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24",
+                         "-nolisten", "tcp"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+display = ":" + xvfb.stdout.readline().decode().strip()
+env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+env.pop("WAYLAND_DISPLAY", None)
+# In a build with AddressSanitizer: libxkbcommon-x11, which reads the X keyboard map for
+# Qt, copies names with strndup from buffers that end without a NUL byte, which the strict
+# string checks report; they stay strict for every other test.
+if "ASAN_OPTIONS" in env:
+    env["ASAN_OPTIONS"] += ":strict_string_checks=0"
+tool = subprocess.Popen([program], env=env)
+changes = []
+try:
+    pyatspi.Registry.registerEventListener(
+        lambda e: changes.append((e.type, e.source, e.any_data)), "object:text-changed")
+
+    app = wait_for(lambda: application(tool.pid))
+    check(app is not None, "the tool is on the accessibility bus")
+    if app is None:
+        sys.exit(1)
+    frame = wait_for(lambda: app.childCount > 0 and app.getChildAtIndex(0))
+    check(frame.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW),
+          "the main window is a frame or window (is %s)" % frame.getRoleName())
+    check(frame.name == caption, "the main window is named by its caption (%r)" % frame.name)
+
+    nodes = list(walk(frame))
+    # The label above the readout is a label too; the readout is the one with a text.
+    readout = next((n for n in nodes if n.name == result_label
+                    and n.getRole() == pyatspi.ROLE_LABEL and "Text" in n.get_interfaces()),
+                   None)
+    entry = next((n for n in nodes if n.name == "Введите виброскорость в дБ"), None)
+    check(readout is not None, "the readout is named by the label above it")
+    check(entry is not None, "the entry box is named by its label")
+    if readout is None or entry is None:
+        sys.exit(1)
+    shown = readout.queryText()
+    check(shown.getText(0, shown.characterCount) == "-" * 19,
+          "the readout's text is its 19 dashes at first")
+
+    entry.queryEditableText().insertText(0, "20", 2)
+    result = "0.000000499999999502977"
+    wait_for(lambda: readout.queryText().getText(0, -1) == result, 10)
+    shown = readout.queryText()
+    check(shown.getText(0, shown.characterCount) == result,
+          "the readout's text is the result after typing 20 (%r)"
+          % shown.getText(0, shown.characterCount))
+    heard = wait_for(lambda: [c for c in changes
+                              if c[0].startswith("object:text-changed:insert")
+                              and c[1] == readout and c[2] == result], 10)
+    check(bool(heard), "a text-changed event announces the readout's new text")
+
+    # 7000 dB: the result overflows and the formula's message box appears. The tool answers
+    # the call only once the box is closed, so it is not waited for.
+    Atspi.set_timeout(500, -1)
+    try:
+        entry.queryEditableText().setTextContents("7000")
+    except GLib.GError:
+        pass
+    Atspi.set_timeout(-1, -1)
+    alert = wait_for(lambda: next(
+        (c for c in (app.getChildAtIndex(i) for i in range(app.childCount))
+         if c is not None and c.name == "String-Debug"), None), 10)
+    check(alert is not None, "the formula's message box appears for 7000 dB")
+    if alert is not None:
+        said = texts(alert)
+        message = [t for t in said if "MathEval" in t]
+        check(bool(message) and all("\r" not in t for t in said)
+              and any("MathEval\n" in t for t in message),
+              "the message box's text has a plain line break (%r)" % message)
+        ok = next((n for n in walk(alert) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON), None)
+        if ok is not None:
+            ok.queryAction().doAction(0)
+finally:
+    tool.terminate()
+    try:
+        tool.wait(10)
+    except subprocess.TimeoutExpired:
+        tool.kill()
+    xvfb.terminate()
+    xvfb.wait()
+
+sys.exit(1 if failures else 0)
