@@ -4,13 +4,23 @@
 #include "Grammar.h"
 #include "OnePass.h"
 #include "TokenKind.h"
-#include "X87.h"
 
 #include <algorithm>
+#include <numbers>
 
 namespace flowkit {
 
 static_assert(FormulaEngine::maxNesting == maxNesting);
+
+namespace {
+
+// The angle factor for degrees: pi / 180 in extended precision, stored as a 64-bit real.
+// Worked out by the compiler, whose extended arithmetic rounds as the processor's does at
+// 64-bit precision (a test holds it against FLDPI and FDIV), so that no setting depends on
+// the precision the calling thread runs with.
+constexpr double degreeFactor = static_cast<double>(std::numbers::pi_v<Extended> / 180.0L);
+
+} // namespace
 
 FormulaEngine::FormulaEngine() = default;
 FormulaEngine::~FormulaEngine() = default;
@@ -47,7 +57,7 @@ void FormulaEngine::setInitialResult(double value)
 
 void FormulaEngine::setUseDegrees(bool flag)
 {
-    angleFactor_ = flag ? static_cast<double>(fpu::active::pi() / 180.0L) : 1.0;
+    angleFactor_ = flag ? degreeFactor : 1.0;
     programDue_ = true; // constant angles are computed into the program
 }
 

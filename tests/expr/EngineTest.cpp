@@ -1,6 +1,7 @@
 // The engine's state from one evaluation to the next, the arguments it reads, and an
 // evaluation asked for while one is in progress.
 #include "Tables.h"
+#include "X87.h"
 
 #include <vector>
 
@@ -110,6 +111,15 @@ TEST(Engine, EvaluationInProgressRefusesAnother)
     EXPECT_EQ(outer.value, 5);
     EXPECT_EQ(engine.errorCode(), errNone);
     EXPECT_EQ(engine.position(), -1);
+}
+
+TEST(Engine, DegreesArePiOver180StoredIn64Bits)
+{
+    FormulaEngine engine;
+    engine.setUseDegrees(true);
+    EXPECT_EQ(engine.angleFactor(), static_cast<double>(fpu::x87::pi() / 180.0L));
+    engine.setUseDegrees(false);
+    EXPECT_EQ(engine.angleFactor(), 1.0);
 }
 
 TEST(Engine, TooLongFormulaIsRefused)
