@@ -91,6 +91,16 @@ inline void divide(const double& a, const double& b, double& out)
 
 } // namespace arithmetic
 
+// out := a / b. A divisor of 0 is a calculation error, found before anything is computed;
+// so is a quotient beyond the 64-bit range. `out` may be an operand.
+inline std::int16_t quotient(const double& a, const double& b, double& out)
+{
+    if (b == 0.0)
+        return errCalc;
+    arithmetic::divide(a, b, out);
+    return finiteResult(out);
+}
+
 // left := left op right; left is left alone when the operation fails.
 inline std::int16_t combine(BinaryOp op, double& left, double right)
 {
@@ -120,11 +130,12 @@ inline std::int16_t combine(BinaryOp op, double& left, double right)
     case BinaryOp::multiply:
         arithmetic::multiply(left, right, result);
         return keepFinite(result, left);
-    case BinaryOp::divide:
-        if (right == 0.0)
-            return errCalc;
-        arithmetic::divide(left, right, result);
-        return keepFinite(result, left);
+    case BinaryOp::divide: {
+        const std::int16_t code = quotient(left, right, result);
+        if (code == errNone)
+            left = result;
+        return code;
+    }
     case BinaryOp::intDivide:
     case BinaryOp::modulo: {
         // Both operands rounded to 64-bit integers (ties to even), the right one first; a
