@@ -1,5 +1,6 @@
 #include "FormulaEngine.h"
 
+#include "Extended.h"
 #include "FormulaProgram.h"
 #include "Grammar.h"
 #include "OnePass.h"
@@ -27,46 +28,61 @@ FormulaEngine::~FormulaEngine() = default;
 FormulaEngine::FormulaEngine(FormulaEngine&&) noexcept = default;
 FormulaEngine& FormulaEngine::operator=(FormulaEngine&&) noexcept = default;
 
-void FormulaEngine::setArgCount(std::int32_t count)
+std::int16_t FormulaEngine::setArgCount(std::int32_t count)
 {
+    if (evaluating_)
+        return errBusy;
     argCount_ = std::max<std::int32_t>(count, 0);
     arguments_.resize(static_cast<std::size_t>(argCount_));
     // A kept program names no argument above its highest one, so it holds for every count
     // from there up; any other change reads the formula again.
     if (program_ == nullptr || argCount_ < program_->highestArgument())
         programDue_ = true;
+    return errNone;
 }
 
-void FormulaEngine::setFormula(std::string_view text)
+std::int16_t FormulaEngine::setFormula(std::string_view text)
 {
+    if (evaluating_)
+        return errBusy;
     if (text.size() > maxFormulaLength)
         text = {}; // refused: evaluates as the empty formula, a syntax error at 0
     formulaText_.reserve(text.size() + 1);
     formulaText_.assign(text);
     formulaText_.push_back(endMarker);
     programDue_ = true;
+    return errNone;
 }
 
-void FormulaEngine::setInitialResult(double value)
+std::int16_t FormulaEngine::setInitialResult(double value)
 {
+    if (evaluating_)
+        return errBusy;
     initialResult_ = value;
     lastResult_ = value;
     position_ = -1;
     errorCode_ = errNone;
+    return errNone;
 }
 
-void FormulaEngine::setUseDegrees(bool flag)
+std::int16_t FormulaEngine::setUseDegrees(bool flag)
 {
+    if (evaluating_)
+        return errBusy;
     angleFactor_ = flag ? degreeFactor : 1.0;
     programDue_ = true; // constant angles are computed into the program
+    return errNone;
 }
 
-void FormulaEngine::setUp(const FormulaSettings& settings)
+std::int16_t FormulaEngine::setUp(const FormulaSettings& settings)
 {
+    if (evaluating_)
+        return errBusy;
     setArgCount(settings.argCount);
     setFormula(settings.formula);
     setInitialResult(settings.initialResult);
     setUseDegrees(settings.useDegrees);
+    return errNone;
 }
 
 std::string_view FormulaEngine::formula() const

@@ -67,20 +67,26 @@ public:
     FormulaEngine& operator=(FormulaEngine&&) noexcept;
 
     // ---- Set-up -------------------------------------------------------------------------
+    //
+    // Each setter returns errNone, or errBusy and changes nothing when it is called while
+    // an evaluation of this engine is in progress (by an argument's provider): the
+    // evaluation reads the formula, the arguments and the settings as they were when it
+    // began, and goes on undisturbed.
 
     // argCount := count (a negative count counts as 0): '%1'..'%N' can be named.
-    void setArgCount(std::int32_t count);
+    std::int16_t setArgCount(std::int32_t count);
     // The formula. A text too long for the 16-bit position (maxFormulaLength) is refused:
     // the formula becomes empty, so that every evaluation reports a syntax error at 0.
-    void setFormula(std::string_view text);
+    std::int16_t setFormula(std::string_view text);
     // The value '%0' reads before the first success and after every failure; the engine
     // then counts as freshly set up (no error, position -1).
-    void setInitialResult(double value);
+    std::int16_t setInitialResult(double value);
     // Angles of the trigonometric functions in degrees (factor pi / 180, extended pi
     // divided by 180 and stored as a 64-bit real) or radians (1.0).
-    void setUseDegrees(bool flag);
-    // setArgCount, setFormula, setInitialResult and setUseDegrees in that order.
-    void setUp(const FormulaSettings& settings);
+    std::int16_t setUseDegrees(bool flag);
+    // setArgCount, setFormula, setInitialResult and setUseDegrees in that order; during an
+    // evaluation none of them.
+    std::int16_t setUp(const FormulaSettings& settings);
 
     // ---- Evaluation ---------------------------------------------------------------------
 
@@ -95,6 +101,9 @@ public:
     bool keepsProgram();
 
     // ---- State --------------------------------------------------------------------------
+
+    // Whether an evaluation of this engine is in progress.
+    bool evaluating() const { return evaluating_; }
 
     std::int32_t argCount() const { return argCount_; }
     // The formula as set, without the end marker.
