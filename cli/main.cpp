@@ -3,6 +3,7 @@
 #include "Cp1251.h"
 #include "EntryConverter.h"
 #include "EvaluateFormula.h"
+#include "ExactPrecision.h"
 #include "FormulaRunner.h"
 #include "LineReader.h"
 #include "NumberEntry.h"
@@ -317,6 +318,9 @@ template <class Runner, class... RunnerArgs> int runStandardInput(const RunnerAr
         std::thread worker;
         if (half < n) {
             worker = std::thread([&] {
+                // A new thread's control word is the system's choice (on Windows 53-bit
+                // precision), not necessarily its creator's.
+                const flowkit::ExactPrecision pinned;
                 second->ok = runLines(second->runner, second->memo, batch, half, n, done + 1,
                                       second->out, second->err);
             });
@@ -390,6 +394,9 @@ int evaluateOnce(const vibroconv::CommandLine& line)
 
 int main(int argc, char** argv)
 {
+    // Every thread of the program computes with the control word its digits are defined
+    // with, whatever the system or a library left it at.
+    const flowkit::ExactPrecision pinned;
     using Action = vibroconv::CommandLine::Action;
     const vibroconv::CommandLine line = vibroconv::readCommandLine(argc, argv);
     if (!line.error.empty())

@@ -1,5 +1,6 @@
 #include "FormulaEngine.h"
 
+#include "ExactPrecision.h"
 #include "Extended.h"
 #include "FormulaProgram.h"
 #include "Grammar.h"
@@ -93,6 +94,14 @@ std::string_view FormulaEngine::formula() const
 
 bool FormulaEngine::keepsProgram()
 {
+    // Reading the formula folds operations on constants: with the word they are defined by.
+    const ExactPrecision pinned;
+    return keepsProgramPinned();
+}
+
+// Out of line, so that no operation of the reading moves across the guard's instructions.
+[[gnu::noinline]] bool FormulaEngine::keepsProgramPinned()
+{
     if (programDue_ && !evaluating_) {
         program_ = FormulaProgram::compile(formulaText_, argCount_, angleFactor_);
         programDue_ = false;
@@ -104,7 +113,14 @@ Evaluation FormulaEngine::evaluate(ArgumentSource& source, Reading reading)
 {
     if (evaluating_)
         return {errBusy, 0.0, -1}; // not reentrant: the state belongs to the evaluation
-    const bool kept = reading == Reading::kept && keepsProgram();
+    const ExactPrecision pinned;
+    return evaluatePinned(source, reading);
+}
+
+// Out of line, so that no operation of the evaluation moves across the guard's instructions.
+[[gnu::noinline]] Evaluation FormulaEngine::evaluatePinned(ArgumentSource& source, Reading reading)
+{
+    const bool kept = reading == Reading::kept && keepsProgramPinned();
     evaluating_ = true;
 
     arguments_.forget();

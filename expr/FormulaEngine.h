@@ -94,6 +94,9 @@ public:
     // the evaluation meets it. On success lastResult() becomes the value, which '%0' reads
     // in the next evaluation. An evaluation started while another one of the same engine is
     // in progress (from inside `source`) is refused with errBusy and changes nothing.
+    //
+    // The evaluation runs with the x87 control word it is defined with (ExactPrecision.h),
+    // whatever the calling thread's word is, and gives the thread's word back at the end.
     Evaluation evaluate(ArgumentSource& source, Reading reading = Reading::kept);
 
     // Whether the formula is kept as a program (made now if it is due). False for a
@@ -127,6 +130,9 @@ public:
     static constexpr int maxNesting = 200;
 
 private:
+    Evaluation evaluatePinned(ArgumentSource& source, Reading reading);
+    bool keepsProgramPinned();
+
     std::int32_t argCount_ = 0;
     std::string formulaText_; // the formula and the end marker (Windows-1251)
     std::int16_t position_ = 0;

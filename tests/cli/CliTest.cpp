@@ -22,9 +22,9 @@
 
 namespace {
 
-std::vector<char*> commandLine(const std::vector<std::string>& args)
+std::vector<char*> commandLine(const char* program, const std::vector<std::string>& args)
 {
-    std::vector<char*> argv{const_cast<char*>(VIBROCONV_CLI)};
+    std::vector<char*> argv{const_cast<char*>(program)};
     for (const auto& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -42,10 +42,11 @@ struct CliRun
 // Starts the tool with `args`, writes `input` to its standard input and collects both
 // outputs until it ends. With `stdinPath` or `stdoutPath`, that stream is the file opened
 // there instead (and `input` or the collected output stays empty). With `oneProcessor`
-// the tool may run on one processor only, as under taskset.
+// the tool may run on one processor only, as under taskset. `program` is the tool, or
+// another program to run the same way.
 CliRun runCli(const std::vector<std::string>& args, const std::string& input = {},
               const char* stdinPath = nullptr, const char* stdoutPath = nullptr,
-              bool oneProcessor = false)
+              bool oneProcessor = false, const char* program = VIBROCONV_CLI)
 {
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
@@ -66,7 +67,7 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& input = {
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             close(fd);
-        execv(VIBROCONV_CLI, commandLine(args).data());
+        execv(program, commandLine(program, args).data());
         _exit(127);
     }
     close(in[0]);
@@ -136,7 +137,7 @@ public:
             dup2(devNull, 2);
             for (int fd : {in_[0], in_[1], out_[0], out_[1]})
                 close(fd);
-            execv(VIBROCONV_CLI, commandLine(args).data());
+            execv(VIBROCONV_CLI, commandLine(VIBROCONV_CLI, args).data());
             _exit(127);
         }
         close(in_[0]);
@@ -549,7 +550,7 @@ void expectQuietEndOnClosedOutput(const std::vector<std::string>& args,
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             close(fd);
-        execv(VIBROCONV_CLI, commandLine(args).data());
+        execv(VIBROCONV_CLI, commandLine(VIBROCONV_CLI, args).data());
         _exit(127);
     }
     close(in[0]);
@@ -695,6 +696,50 @@ TEST(Cli, EvalOnStandardInputKeepsMemoryFlat)
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(run.maxResidentKiB, 32 * 1024) << "KiB";
 #endif
+}
+
+TEST(Cli, ProcessStartedAt53BitsPrintsTheSameBytes)
+{
+    // The test copy really starts at 53-bit precision, and so does each of its threads,
+    // though its main thread sets 64-bit precision before it starts one.
+    EXPECT_EQ(runCli({}, {}, nullptr, nullptr, false, VIBROCONV_START_PRECISION_PROBE).out,
+              "27f 27f\n");
+
+    // Levels from -1000 to 7000 dB with four decimals, enough lines for two lanes; pairs
+    // of arguments for a formula of many functions.
+    std::string levels, pairs;
+    for (long i = 0; i <= 40000; ++i) {
+        const long tenThousandths = -10000000 + i * 2011;
+        const long whole = tenThousandths / 10000;
+        const long fraction = std::labs(tenThousandths % 10000);
+        std::string fractionText = std::to_string(fraction);
+        fractionText.insert(0, 4 - fractionText.size(), '0');
+        const std::string level = (tenThousandths < 0 && whole == 0 ? "-" : "") +
+                                  std::to_string(whole) + "." + fractionText;
+        levels += level + "\n";
+        pairs += level + " " + std::to_string(i % 97) + ".25\n";
+    }
+    const std::string none;
+    const struct
+    {
+        std::vector<std::string> args;
+        const std::string& input;
+    } runs[] = {
+        {{}, levels},
+        {{"--exact"}, levels},
+        {{"--to-db"}, levels},
+        {{"--eval", "sin(%1) * exp(%2 / 10) + ln(abs(%1) + 1) ^ 0.5 - atan(%2, %1)", "-"}, pairs},
+        {{"--exact", "--eval", "%1 / 7 + %2 * 0.1 + sqrt(abs(%1))", "-"}, pairs},
+        {{"20", "77.7", "92.94", "4500.499799", "6165", "-0"}, none},
+        {{"--eval", "cos(%1) + lg(%2)", "12.345", "0.0067"}, none},
+    };
+    for (const auto& [args, input] : runs) {
+        const CliRun expected = runCli(args, input);
+        const CliRun at53 = runCli(args, input, nullptr, nullptr, false, VIBROCONV_CLI_AT_53_BITS);
+        EXPECT_EQ(at53.status, expected.status);
+        EXPECT_TRUE(at53.out == expected.out) << "the standard output differs";
+        EXPECT_TRUE(at53.err == expected.err) << "the standard error differs";
+    }
 }
 
 } // namespace
