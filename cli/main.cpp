@@ -20,13 +20,15 @@ namespace {
 
 constexpr const char* usage =
     "Usage: vibroconv-cli [--exact] [--] [ENTRY ...]\n"
+    "       vibroconv-cli [--exact] -\n"
     "       vibroconv-cli [--exact] --to-db [--] [VALUE ...]\n"
     "       vibroconv-cli [--exact] --eval FORMULA [--] [ARG ...]\n"
     "       vibroconv-cli [--exact] --eval FORMULA -\n"
     "\n"
     "Converts vibration velocity levels in dB to velocities in m/s exactly as the\n"
     "vibroconv window does (5e-8 m/s * 10^(dB/20)), one output line per entry.\n"
-    "With no ENTRY or VALUE, each line of standard input is one entry.\n"
+    "With no ENTRY or VALUE, or with '-' as the only one, each line of standard input\n"
+    "is one entry.\n"
     "\n"
     "  --to-db          convert velocities in m/s back to levels in dB\n"
     "  --eval FORMULA   evaluate a formula once; ARG i is %i (read like an entry).\n"
@@ -41,6 +43,7 @@ constexpr const char* usage =
     "  --               end of the options: every word after it is an ENTRY, VALUE\n"
     "                   or ARG. A word starting with a single '-', such as -5, is\n"
     "                   always an entry, never an option.\n"
+    "A long option may be shortened to a prefix no other option shares (--ex).\n"
     "\n"
     "Standard input is read line by line, and results are written as lines come in:\n"
     "no result waits for a line that has yet to arrive. Large inputs are converted\n"
@@ -64,7 +67,7 @@ int usageError(const std::string& message)
 
 int convertEntries(vibroconv::Direction direction, const vibroconv::CommandLine& line)
 {
-    if (line.operands.empty()) {
+    if (line.fromStandardInput) {
         return vibroconv::runStandardInput(
             [&] { return std::make_unique<vibroconv::EntryLines>(direction, line.exact); });
     }

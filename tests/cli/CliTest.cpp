@@ -492,6 +492,9 @@ TEST(Cli, EvalTakesTheWordAfterItAsTheFormula)
         {{"--eval", "%1", "1", "-"}, 2, "", "must be the only ARG"},
         {{"--to-db", "--eval", "1"}, 2, "", "cannot be used together"},
         {{"--version"}, 0, "vibroconv-cli " VIBROCONV_VERSION "\n", ""},
+        {{"--ex", "20"}, 0, "4.999999995029773e-07\n", ""}, // a prefix of one option
+        {{"--e", "1"}, 2, "", "option '--e' is ambiguous; possibilities: '--eval' '--exact'\n"},
+        {{"--e=1"}, 2, "", "option '--e=1' is ambiguous; possibilities: '--eval' '--exact'\n"},
     };
     for (const auto& c : cases) {
         const CliRun run = runCli(c.args);
@@ -698,6 +701,29 @@ TEST(Cli, EvalOnStandardInputKeepsMemoryFlat)
 #endif
 }
 
+TEST(Cli, LoneDashReadsStandardInput)
+{
+    const std::string input = "20\nabc\n100\n";
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, {"--exact"}, {"--to-db"}}) {
+        const CliRun plain = runCli(options, input);
+        for (const std::vector<std::string>& dash :
+             {std::vector<std::string>{"-"}, std::vector<std::string>{"--", "-"}}) {
+            std::vector<std::string> args = options;
+            args.insert(args.end(), dash.begin(), dash.end());
+            const CliRun run = runCli(args, input);
+            EXPECT_EQ(run.status, plain.status);
+            EXPECT_EQ(run.out, plain.out);
+            EXPECT_EQ(run.err, plain.err);
+        }
+    }
+    // Among other entries "-" is an entry, an unfinished one.
+    const CliRun mixed = runCli({"20", "-"}, "100\n");
+    EXPECT_EQ(mixed.status, 1);
+    EXPECT_EQ(mixed.out, "0.000000499999999502977\n\n");
+    EXPECT_EQ(mixed.err, "vibroconv-cli: entry 2 '-': not a number (unfinished)\n");
+}
+
 TEST(Cli, ProcessStartedAt53BitsPrintsTheSameBytes)
 {
     // The test copy really starts at 53-bit precision, and so does each of its threads,
@@ -727,7 +753,7 @@ TEST(Cli, ProcessStartedAt53BitsPrintsTheSameBytes)
     } runs[] = {
         {{}, levels},
         {{"--exact"}, levels},
-        {{"--to-db"}, levels},
+        {{"--to-db", "-"}, levels},
         {{"--eval", "sin(%1) * exp(%2 / 10) + ln(abs(%1) + 1) ^ 0.5 - atan(%2, %1)", "-"}, pairs},
         {{"--exact", "--eval", "%1 / 7 + %2 * 0.1 + sqrt(abs(%1))", "-"}, pairs},
         {{"20", "77.7", "92.94", "4500.499799", "6165", "-0"}, none},
