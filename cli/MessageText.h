@@ -1,17 +1,20 @@
 // The pieces of vibroconv-cli's messages on standard error: numbers, and the user's own
-// text quoted so that it cannot garble the terminal.
+// text quoted so that it can neither flood nor garble the terminal.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace vibroconv {
 
-// `text` with control characters shown as \xNN, so that an entry cannot garble the
-// terminal.
-std::string printable(std::string_view text);
+// The most characters of a user's text a message quotes.
+inline constexpr std::size_t maxQuoted = 60;
 
-// Appends `text` in single quotes, as printable shows it.
+// Appends `text` (the user's, meant to be UTF-8) in single quotes: at most maxQuoted
+// characters of it, followed by "…" when there is more. Control characters (below 32, 127,
+// and U+0080 to U+009F) and bytes that are not part of a UTF-8 character are shown as \xNN,
+// one for each byte; such a byte or character counts as one character.
 void appendQuoted(std::string& out, std::string_view text);
 
 // `text` quoted as appendQuoted quotes it.

@@ -88,6 +88,9 @@ int allowedProcessors()
     return CPU_COUNT(&allowed);
 }
 
+// A UTF-8 byte-order mark, as editors on Windows put at the start of a text file.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 } // namespace
 
 // Lines are streamed in batches: a batch ends when the next line would have to be waited
@@ -111,12 +114,16 @@ int runStandardInput(const std::function<std::unique_ptr<LineRunner>()>& makeRun
     std::string_view line;
     bool tooLong = false;
     bool more = true;
+    bool atStart = true;
     while (more) {
         batch.clear();
         while (batch.ends.size() < batchLines && batch.text.size() < batchBytes) {
             more = reader.next(line, tooLong);
             if (!more)
                 break;
+            if (atStart && line.starts_with(byteOrderMark))
+                line.remove_prefix(byteOrderMark.size());
+            atStart = false;
             batch.text += line;
             batch.ends.push_back(batch.text.size());
             batch.tooLong.push_back(tooLong);

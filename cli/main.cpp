@@ -48,9 +48,11 @@ constexpr const char* usage =
     "Standard input is read line by line, and results are written as lines come in:\n"
     "no result waits for a line that has yet to arrive. Large inputs are converted\n"
     "on two processors where the process may use two; memory stays flat however long\n"
-    "the input. A line over 1 MiB is reported as too long. An entry or line without a\n"
-    "result gives an empty output line, so that output lines stay aligned with input\n"
-    "lines, and a line on standard error saying why, with its number. '%0' reads 0.\n"
+    "the input. A line over 1 MiB is reported as too long; a UTF-8 byte-order mark\n"
+    "at the start of the input is skipped. An entry or line without a result gives\n"
+    "an empty output line, so that output lines stay aligned with input lines, and a\n"
+    "line on standard error saying why, with its number (quoting at most 60\n"
+    "characters of it, control characters as \\xNN). '%0' reads 0.\n"
     "\n"
     "Exit status: 0 when every entry gave a result, 1 when one did not, 2 for a usage\n"
     "error, or when standard input cannot be read or standard output cannot be\n"
@@ -60,8 +62,7 @@ constexpr const char* usage =
 
 int usageError(const std::string& message)
 {
-    vibroconv::writeErr("vibroconv-cli: " + vibroconv::printable(message) +
-                        "\nTry 'vibroconv-cli --help'.\n");
+    vibroconv::writeErr("vibroconv-cli: " + message + "\nTry 'vibroconv-cli --help'.\n");
     return 2;
 }
 

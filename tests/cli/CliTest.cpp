@@ -724,6 +724,71 @@ TEST(Cli, LoneDashReadsStandardInput)
     EXPECT_EQ(mixed.err, "vibroconv-cli: entry 2 '-': not a number (unfinished)\n");
 }
 
+TEST(Cli, ByteOrderMarkAtTheStartIsNoPartOfTheFirstLine)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const CliRun marked = runCli({}, mark + "20\r\n100\r\n");
+    EXPECT_EQ(marked.status, 0);
+    EXPECT_EQ(marked.out, "0.000000499999999502977\n0.00499999997514887\n");
+    EXPECT_EQ(marked.err, "");
+    const CliRun eval = runCli({"--eval", "%1 * %2", "-"}, mark + "3 4\n");
+    EXPECT_EQ(eval.out, "12\n");
+    EXPECT_EQ(eval.err, "");
+    // Anywhere else it is a character of its line.
+    const CliRun later = runCli({}, "20\n" + mark + "100\n");
+    EXPECT_EQ(later.status, 1);
+    EXPECT_EQ(later.err, "vibroconv-cli: entry 2 '" + mark + "100': not a number\n");
+}
+
+TEST(Cli, MessagesQuoteAtMostSixtyCharacters)
+{
+    // Not a number; as long as one argument may be (128 KiB) and a line of input less than
+    // the longest (1 MiB).
+    const std::string entry = std::string(100000, '7') + "x";
+    const std::string shown = "'" + std::string(60, '7') + "\xE2\x80\xA6'";
+    const std::string controls(1 << 20, '\x1B');
+    std::string escaped = "'";
+    for (int i = 0; i < 60; ++i)
+        escaped += "\\x1B";
+    escaped += "\xE2\x80\xA6'";
+    const struct
+    {
+        std::vector<std::string> args;
+        std::string input;
+        std::string err;
+    } cases[] = {
+        {{entry}, "", "vibroconv-cli: entry 1 " + shown + ": not a number\n"},
+        {{}, entry + "\n", "vibroconv-cli: entry 1 " + shown + ": not a number\n"},
+        {{},
+         std::string(3 << 20, '7') + "\n",
+         "vibroconv-cli: entry 1 " + shown + ": entry too long\n"},
+        {{}, controls + "\n", "vibroconv-cli: entry 1 " + escaped + ": not a number\n"},
+        {{"--to-db", entry}, "", "vibroconv-cli: entry 1 " + shown + ": not a number\n"},
+        {{"--eval", "%1", entry}, "", "vibroconv-cli: argument 1 " + shown + ": not a number\n"},
+        {{"--eval", "%1", "-"},
+         "1 " + entry + "\n",
+         "vibroconv-cli: line 1: argument 2 " + shown + ": not a number\n"},
+        {{"--" + std::string(100000, '7')},
+         "",
+         "vibroconv-cli: unknown option '--" + std::string(58, '7') +
+             "\xE2\x80\xA6'\nTry 'vibroconv-cli --help'.\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args, c.input);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(Cli, ControlCharactersAndStrayBytesAreEscaped)
+{
+    const CliRun run = runCli({"\xC2\x9B"
+                               "31m",
+                               "\xFF\xFE", "\xD0\xB6"});
+    EXPECT_EQ(run.err, "vibroconv-cli: entry 1 '\\xC2\\x9B31m': not a number\n"
+                       "vibroconv-cli: entry 2 '\\xFF\\xFE': not a number\n"
+                       "vibroconv-cli: entry 3 '\xD0\xB6': not a number\n");
+}
+
 TEST(Cli, ProcessStartedAt53BitsPrintsTheSameBytes)
 {
     // The test copy really starts at 53-bit precision, and so does each of its threads,
