@@ -17,7 +17,8 @@ bool isFieldBlank(char c)
 
 } // namespace
 
-FormulaLines::FormulaLines(std::string_view formula, bool exact) : formula_(formula), exact_(exact)
+FormulaLines::FormulaLines(std::string_view formula, bool exact)
+    : formula_(formula), formulaLength_(formula.size()), exact_(exact)
 {
 }
 
@@ -52,8 +53,13 @@ bool FormulaLines::run(std::string_view lineUtf8, bool tooLong, unsigned long lo
         i = end;
     }
     const flowkit::FormulaOutcome outcome = formula_.evaluate(arguments_);
-    if (!outcome.ok())
-        return fail(number, oneLineMessage(outcome.errorCode, outcome.position), out, err);
+    if (!outcome.ok()) {
+        const std::string reason =
+            outcome.limit != flowkit::FormulaLimit::none
+                ? limitMessage(outcome.limit, formulaLength_, outcome.position)
+                : oneLineMessage(outcome.errorCode, outcome.position);
+        return fail(number, reason, out, err);
+    }
     appendResult(out, outcome.value, exact_);
     out.push_back('\n');
     return true;

@@ -30,6 +30,7 @@ private:
                      std::string& err);
 
     flowkit::FormulaRunner formula_;
+    std::size_t formulaLength_;
     bool exact_;
     std::vector<double> arguments_; // their room kept from line to line
     std::string field_;             // room for a field in Windows-1251

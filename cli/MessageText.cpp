@@ -1,5 +1,7 @@
 #include "MessageText.h"
 
+#include "FormulaEngine.h"
+
 #include <charconv>
 
 namespace vibroconv {
@@ -93,6 +95,29 @@ void appendNumber(std::string& out, unsigned long long number)
 {
     char text[24];
     out.append(text, std::to_chars(text, text + sizeof text, number).ptr);
+}
+
+std::string limitMessage(flowkit::FormulaLimit limit, std::size_t length, std::int16_t position)
+{
+    std::string message;
+    switch (limit) {
+    case flowkit::FormulaLimit::none:
+        break;
+    case flowkit::FormulaLimit::length:
+        message = "formula too long: ";
+        appendNumber(message, length);
+        message += " characters, at most ";
+        appendNumber(message, flowkit::FormulaEngine::maxFormulaLength);
+        break;
+    case flowkit::FormulaLimit::nesting:
+        message = "formula nested too deep at position ";
+        appendNumber(message, static_cast<unsigned long long>(position));
+        message += ": at most ";
+        appendNumber(message, flowkit::FormulaEngine::maxNesting - 1);
+        message += " brackets or calls inside one another";
+        break;
+    }
+    return message;
 }
 
 } // namespace vibroconv

@@ -2,6 +2,8 @@
 // text quoted so that it can neither flood nor garble the terminal.
 #pragma once
 
+#include "FormulaLimit.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -22,5 +24,10 @@ std::string quote(std::string_view text);
 
 // Appends the decimal digits of `number`.
 void appendNumber(std::string& out, unsigned long long number);
+
+// Why an evaluation that ran into one of the engine's limits failed: the formula of
+// `length` characters was too long, or it nested too deep at `position`. Empty for
+// FormulaLimit::none.
+std::string limitMessage(flowkit::FormulaLimit limit, std::size_t length, std::int16_t position);
 
 } // namespace vibroconv

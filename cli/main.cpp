@@ -52,7 +52,8 @@ constexpr const char* usage =
     "at the start of the input is skipped. An entry or line without a result gives\n"
     "an empty output line, so that output lines stay aligned with input lines, and a\n"
     "line on standard error saying why, with its number (quoting at most 60\n"
-    "characters of it, control characters as \\xNN). '%0' reads 0.\n"
+    "characters of it, control characters as \\xNN). '%0' reads 0. A formula holds\n"
+    "at most 32765 characters, and brackets and calls at most 199 deep.\n"
     "\n"
     "Exit status: 0 when every entry gave a result, 1 when one did not, 2 for a usage\n"
     "error, or when standard input cannot be read or standard output cannot be\n"
@@ -99,6 +100,12 @@ int evaluateOnce(const vibroconv::CommandLine& line)
     }
     const std::string formula = flowkit::utf8ToCp1251(line.formula);
     const flowkit::FormulaOutcome outcome = flowkit::evaluateFormula(formula, arguments);
+    if (outcome.limit != flowkit::FormulaLimit::none) {
+        vibroconv::writeErr(
+            "vibroconv-cli: " +
+            vibroconv::limitMessage(outcome.limit, formula.size(), outcome.position) + "\n");
+        return 1;
+    }
     if (!outcome.ok()) {
         // Both lines of the message, as the message box shows them.
         vibroconv::writeErr(flowkit::cp1251ToUtf8(vibroconv::joinLines(outcome.message, "\n")) +

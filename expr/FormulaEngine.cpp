@@ -46,7 +46,8 @@ std::int16_t FormulaEngine::setFormula(std::string_view text)
 {
     if (evaluating_)
         return errBusy;
-    if (text.size() > maxFormulaLength)
+    formulaRefused_ = text.size() > maxFormulaLength;
+    if (formulaRefused_)
         text = {}; // refused: evaluates as the empty formula, a syntax error at 0
     formulaText_.reserve(text.size() + 1);
     formulaText_.assign(text);
@@ -130,6 +131,7 @@ Evaluation FormulaEngine::evaluate(ArgumentSource& source, Reading reading)
     double value = 0.0;
     std::int16_t code = errNone;
     std::int16_t pos = 0; // the lexer's read position where the evaluation stopped
+    FormulaLimit limit = formulaRefused_ ? FormulaLimit::length : FormulaLimit::none;
     if (kept) {
         code = program_->run(source, arguments_, lastResult_, angleFactor_, value, pos);
     } else {
@@ -138,6 +140,8 @@ Evaluation FormulaEngine::evaluate(ArgumentSource& source, Reading reading)
         grammar.run(value);
         code = grammar.errorCode;
         pos = grammar.ls.pos;
+        if (grammar.nestedTooDeep)
+            limit = FormulaLimit::nesting;
     }
     evaluating_ = false;
 
@@ -151,7 +155,7 @@ Evaluation FormulaEngine::evaluate(ArgumentSource& source, Reading reading)
     // evaluation stopped (its 1-based read position less one).
     position_ = static_cast<std::int16_t>(pos - 1);
     lastResult_ = initialResult_;
-    return {code, 0.0, position_};
+    return {code, 0.0, position_, limit};
 }
 
 } // namespace flowkit

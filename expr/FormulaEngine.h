@@ -17,6 +17,7 @@
 #include "ArgumentCache.h"
 #include "ArgumentSource.h"
 #include "ErrorCode.h"
+#include "FormulaLimit.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,7 @@ struct Evaluation
     std::int16_t errorCode = errNone; // errNone, errSyntax, errCalc, a passed-on code, errBusy
     double value = 0.0;               // the result, on success
     std::int16_t position = -1;       // after a failure, the characters read when it stopped
+    FormulaLimit limit = FormulaLimit::none; // the limit behind a syntax error, if any
 
     bool ok() const { return errorCode == errNone; }
 };
@@ -76,7 +78,8 @@ public:
     // argCount := count (a negative count counts as 0): '%1'..'%N' can be named.
     std::int16_t setArgCount(std::int32_t count);
     // The formula. A text too long for the 16-bit position (maxFormulaLength) is refused:
-    // the formula becomes empty, so that every evaluation reports a syntax error at 0.
+    // the formula becomes empty, so that every evaluation reports a syntax error at 0 (with
+    // FormulaLimit::length).
     std::int16_t setFormula(std::string_view text);
     // The value '%0' reads before the first success and after every failure; the engine
     // then counts as freshly set up (no error, position -1).
@@ -125,8 +128,9 @@ public:
     // The longest formula setFormula accepts: with the end marker it must stay below 32767
     // characters, the range of the signed 16-bit position.
     static constexpr std::size_t maxFormulaLength = 32765;
-    // Bracket, index, argument and function-call nesting allowed; deeper nesting is a
-    // syntax error at the current position.
+    // Bracket, index, argument and function-call nesting allowed, the formula itself
+    // counting as the first level (so 199 brackets may stand inside one another); deeper
+    // nesting is a syntax error at the current position (with FormulaLimit::nesting).
     static constexpr int maxNesting = 200;
 
 private:
@@ -134,7 +138,8 @@ private:
     bool keepsProgramPinned();
 
     std::int32_t argCount_ = 0;
-    std::string formulaText_; // the formula and the end marker (Windows-1251)
+    std::string formulaText_;     // the formula and the end marker (Windows-1251)
+    bool formulaRefused_ = false; // the formula set last was too long
     std::int16_t position_ = 0;
     double lastResult_ = 0.0;
     double initialResult_ = 0.0;

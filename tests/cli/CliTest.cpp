@@ -789,6 +789,46 @@ TEST(Cli, ControlCharactersAndStrayBytesAreEscaped)
                        "vibroconv-cli: entry 3 '\xD0\xB6': not a number\n");
 }
 
+TEST(Cli, FormulaLimitsAreNamed)
+{
+    const std::string tooLong(40000, '0');
+    const std::string tooLongMessage = "formula too long: 40000 characters, at most 32765";
+    const std::string tooDeep = std::string(200, '(') + "1" + std::string(200, ')');
+    const std::string tooDeepMessage =
+        "formula nested too deep at position 201: at most 199 brackets or calls inside one "
+        "another";
+    const struct
+    {
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {{"--eval", std::string(32765, '0')}, "", 0, "0\n", ""},
+        {{"--eval", tooLong}, "", 1, "", "vibroconv-cli: " + tooLongMessage + "\n"},
+        {{"--eval", std::string(199, '(') + "1" + std::string(199, ')')}, "", 0, "1\n", ""},
+        {{"--eval", tooDeep}, "", 1, "", "vibroconv-cli: " + tooDeepMessage + "\n"},
+        {{"--eval", tooLong, "-"},
+         "1\n2\n",
+         1,
+         "\n\n",
+         "vibroconv-cli: line 1: " + tooLongMessage + "\nvibroconv-cli: line 2: " + tooLongMessage +
+             "\n"},
+        {{"--eval", tooDeep, "-"},
+         "1\n",
+         1,
+         "\n",
+         "vibroconv-cli: line 1: " + tooDeepMessage + "\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args, c.input);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
 TEST(Cli, ProcessStartedAt53BitsPrintsTheSameBytes)
 {
     // The test copy really starts at 53-bit precision, and so does each of its threads,

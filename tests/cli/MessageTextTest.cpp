@@ -60,4 +60,14 @@ TEST(MessageText, SixtyCharactersAtMostWhateverTheyAre)
     EXPECT_EQ(quote(controls), shown + "\xE2\x80\xA6'");
 }
 
+TEST(MessageText, Limits)
+{
+    EXPECT_EQ(limitMessage(flowkit::FormulaLimit::none, 5, 3), "");
+    EXPECT_EQ(limitMessage(flowkit::FormulaLimit::length, 40000, 0),
+              "formula too long: 40000 characters, at most 32765");
+    EXPECT_EQ(limitMessage(flowkit::FormulaLimit::nesting, 400, 201),
+              "formula nested too deep at position 201: at most 199 brackets or calls inside "
+              "one another");
+}
+
 } // namespace

@@ -222,6 +222,10 @@ TEST(Engine, TooLongFormulaIsRefused)
     const Evaluation e = engine.evaluate(none);
     EXPECT_EQ(e.errorCode, errSyntax);
     EXPECT_EQ(e.position, 0);
+    EXPECT_EQ(e.limit, FormulaLimit::length);
+    // The empty formula fails alike, but no limit is behind it.
+    engine.setFormula("");
+    EXPECT_EQ(engine.evaluate(none).limit, FormulaLimit::none);
 }
 
 } // namespace
