@@ -100,8 +100,9 @@ bool FormulaEngine::keepsProgram()
     return keepsProgramPinned();
 }
 
-// Out of line, so that no operation of the reading moves across the guard's instructions.
-[[gnu::noinline]] bool FormulaEngine::keepsProgramPinned()
+// Reading the formula is out of line (FormulaProgram::compile), so no operation of it moves
+// across the guard's instructions.
+bool FormulaEngine::keepsProgramPinned()
 {
     if (programDue_ && !evaluating_) {
         program_ = FormulaProgram::compile(formulaText_, argCount_, angleFactor_);
