@@ -3,6 +3,7 @@
 // the process's own, and --help and --version go to the console the program was started
 // from (or to the file its output was sent to), else into a message box.
 #include "Cp1251.h"
+#include "ExactPrecision.h"
 #include "InformationOptions.h"
 #include "Program.h"
 #include "TApplication.h"
@@ -95,6 +96,9 @@ int printAnswer(const std::string& text)
 
 int wmain(int argc, wchar_t** argv)
 {
+    // The program computes with the control word its digits are defined with, whatever
+    // Windows or a DLL loaded into the process left it at.
+    const flowkit::ExactPrecision pinned;
     std::vector<std::string> arguments;
     for (int i = 0; i < argc; ++i)
         arguments.push_back(toUtf8(argv[i]));

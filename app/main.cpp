@@ -1,5 +1,6 @@
 // vibroconv: converts a vibration velocity level in dB to m/s.
 #include "CommandLine.h"
+#include "ExactPrecision.h"
 #include "InformationOptions.h"
 #include "Program.h"
 #include "TApplication.h"
@@ -25,6 +26,10 @@ int printAnswer(const std::string& text)
 
 int main(int argc, char** argv)
 {
+    // The program computes with the control word its digits are defined with, whatever the
+    // system left it at. (The formula engine holds it for each evaluation, and the number
+    // box for each change it converts, in case a library changes it meanwhile.)
+    const flowkit::ExactPrecision pinned;
     // Answered before the window system starts: they need no display.
     switch (vibroconv::informationOption(argc, argv)) {
     case vibroconv::InformationOption::help:

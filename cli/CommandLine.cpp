@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "MessageText.h"
+
 #include <getopt.h>
 
 namespace vibroconv {
@@ -26,6 +28,26 @@ const option longOptions[] = {
 bool isOption(std::string_view arg)
 {
     return arg.starts_with("--") || arg == "-h";
+}
+
+// The message for an option getopt_long did not take: a prefix of more than one long
+// option ("--e") names them all; anything else is unknown.
+std::string unknownOption(std::string_view arg)
+{
+    const std::string_view name = arg.substr(2, arg.find('=') - 2);
+    std::string candidates;
+    int count = 0;
+    for (const option* o = longOptions; o->name != nullptr; ++o) {
+        if (!name.empty() && std::string_view(o->name).starts_with(name)) {
+            candidates += candidates.empty() ? "'--" : " '--";
+            candidates += o->name;
+            candidates += '\'';
+            ++count;
+        }
+    }
+    if (count > 1)
+        return "option " + quote(arg) + " is ambiguous; possibilities: " + candidates;
+    return "unknown option " + quote(arg);
 }
 
 } // namespace
@@ -71,9 +93,9 @@ CommandLine readCommandLine(int argc, char** argv)
             if (optopt == optEval)
                 line.error = "--eval needs a FORMULA";
             else if (optopt != 0)
-                line.error = "option '" + std::string(arg) + "' takes no value";
+                line.error = "option " + quote(arg) + " takes no value";
             else
-                line.error = "unknown option '" + std::string(arg) + "'";
+                line.error = unknownOption(arg);
             return line;
         }
     }
@@ -93,11 +115,17 @@ CommandLine readCommandLine(int argc, char** argv)
     for (; optind < argc; ++optind)
         line.operands.push_back(argv[optind]);
 
+    // "-" alone stands for standard input. Among other entries it is an entry (an
+    // unfinished one), among a formula's arguments an error.
+    const bool lone = line.operands.size() == 1 && line.operands.front() == "-";
+    if (lone)
+        line.operands.clear();
     if (!eval) {
         line.action = toDb ? CommandLine::Action::toDecibels : CommandLine::Action::toVelocity;
-    } else if (line.operands.size() == 1 && line.operands.front() == "-") {
+        line.fromStandardInput = line.operands.empty();
+    } else if (lone) {
         line.action = CommandLine::Action::evaluateLines;
-        line.operands.clear();
+        line.fromStandardInput = true;
     } else {
         line.action = CommandLine::Action::evaluate;
         for (std::string_view operand : line.operands)

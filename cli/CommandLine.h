@@ -21,15 +21,19 @@ struct CommandLine
 
     Action action = Action::toVelocity;
     bool exact = false;
+    // The entries, values or arguments are the lines of standard input: none was given, or
+    // "-" alone (which is then not among the operands).
+    bool fromStandardInput = false;
     std::string_view formula;               // the argument of --eval
     std::vector<std::string_view> operands; // entries, values, or the formula's arguments
     std::string error;                      // a usage error; empty when the line is good
 };
 
-// Options are the long ones and -h; anything else that starts with a single "-" is an
-// entry ("-5" is a level), never an option. "--" ends the options. The argument after
-// --eval is always the formula, even when it starts with "-", and everything after the
-// formula is its arguments.
+// Options are the long ones and -h; a long one may be shortened to a prefix that is no
+// other's ("--ex" for --exact). Anything else that starts with a single "-" is an entry
+// ("-5" is a level), never an option; "-" as the only operand stands for standard input. "--" ends
+// the options. The argument after --eval is always the formula, even when it starts with "-", and
+// everything after the formula is its arguments.
 CommandLine readCommandLine(int argc, char** argv);
 
 } // namespace vibroconv

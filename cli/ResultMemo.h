@@ -1,8 +1,7 @@
-// The output texts of recent lines, kept by the line's text. What the tool prints for a
-// line depends on that text alone (the conversion and the formula functions keep no
-// state from line to line), so a line seen before is answered with the text it gave
-// then. A level meter writes its levels with one decimal, so a long log holds at most a
-// few thousand distinct lines, each repeated many times.
+// The output texts of recent lines, kept by the line's text, for a runner whose output
+// depends on the line alone (LineRunner::dependsOnLineAlone): a line seen before is
+// answered with the text it gave then. A level meter writes its levels with one decimal,
+// so a long log holds at most a few thousand distinct lines, each repeated many times.
 //
 // One table of fixed size: each line has two slots its hash picks, and a newer line
 // displaces the older of the two. Lines and texts too long for a slot are not kept.

@@ -21,3 +21,5 @@ find_program(VIBROCONV_WINE64 NAMES wine64 PATHS /usr/lib/wine /usr/lib64/wine N
 if(VIBROCONV_WINE64)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${VIBROCONV_WINE64})
 endif()
+# Under an emulator the tests are listed when they run, not when they are built.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

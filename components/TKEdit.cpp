@@ -1,5 +1,6 @@
 #include "TKEdit.h"
 
+#include "ExactPrecision.h"
 #include "NumberEntry.h"
 #include "TEdit.h"
 
@@ -54,6 +55,10 @@ void TKEdit::replaceText(const std::string& s)
 
 void TKEdit::textChanged()
 {
+    // What a change starts (the entry read as a number, and what its links compute from it
+    // down to the result's text) runs with the control word its digits are defined with,
+    // also when a library loaded since the start has changed the thread's word.
+    const ExactPrecision pinned;
     if (changeGuard) {
         TData value;
         content(value, 0);

@@ -3,60 +3,69 @@
 #include "ErrorMessage.h"
 #include "MessageBox.h"
 
-#include <algorithm>
-
 namespace flowkit {
 
-void TKMathEval::setArgCount(std::int32_t count)
+// The arguments of one calculate: through the data inputs, and for unlinked plain ones
+// from a copy of the data that came with it. Each calculate has its own, so that a
+// calculate fired from inside an evaluation, which the engine refuses, cannot touch the
+// data of the one in progress.
+class TKMathEval::Arguments final : public ArgumentSource
 {
-    engine_.setArgCount(count);
+public:
+    Arguments(const TKMathEval& owner, const TData& data) : owner_(owner), callData_(data) {}
+
+    // A plain argument: through its data input when linked (an unanswered provider counts
+    // as unlinked), else the next value of the data that came with `calculate`.
+    TData pull(std::size_t index) override { return readInput(callData_, owner_.argLinks[index]); }
+    // The reference and parameter forms: through the data input's link only.
+    void ask(std::size_t index, TData& d) override { askInput(d, owner_.argLinks[index]); }
+
+private:
+    const TKMathEval& owner_;
+    TData callData_;
+};
+
+std::int16_t TKMathEval::setArgCount(std::int32_t count)
+{
+    if (const std::int16_t refused = engine_.setArgCount(count); refused != errNone)
+        return refused;
     argLinks.resize(static_cast<std::size_t>(engine_.argCount()));
+    return errNone;
 }
 
-void TKMathEval::setFormula(std::string_view text)
+std::int16_t TKMathEval::setFormula(std::string_view text)
 {
-    engine_.setFormula(text);
+    return engine_.setFormula(text);
 }
 
-void TKMathEval::setInitialResult(double value)
+std::int16_t TKMathEval::setInitialResult(double value)
 {
-    engine_.setInitialResult(value);
+    return engine_.setInitialResult(value);
 }
 
-void TKMathEval::setUseDegrees(bool flag)
+std::int16_t TKMathEval::setUseDegrees(bool flag)
 {
-    engine_.setUseDegrees(flag);
+    return engine_.setUseDegrees(flag);
 }
 
-void TKMathEval::setUp(const FormulaSettings& settings, bool realResultFlag)
+std::int16_t TKMathEval::setUp(const FormulaSettings& settings, bool realResultFlag)
 {
+    if (engine_.evaluating())
+        return errBusy;
     setArgCount(settings.argCount);
     setFormula(settings.formula);
     realResult = realResultFlag;
     setInitialResult(settings.initialResult);
     setUseDegrees(settings.useDegrees);
-}
-
-TData TKMathEval::pull(std::size_t index)
-{
-    return readInput(callData_, argLinks[index]);
-}
-
-void TKMathEval::ask(std::size_t index, TData& d)
-{
-    askInput(d, argLinks[index]);
+    return errNone;
 }
 
 void TKMathEval::calculate(TData& data, std::uint16_t)
 {
-    // A provider must not fire calculate again while it is asked for an argument; if one
-    // does, the inner call is ignored rather than disturbing the evaluation in progress.
-    if (calculating_)
-        return;
-    calculating_ = true;
-    callData_ = data;
-    const Evaluation e = engine_.evaluate(*this);
-    calculating_ = false;
+    Arguments arguments(*this, data);
+    const Evaluation e = engine_.evaluate(arguments);
+    if (e.errorCode == errBusy)
+        return; // fired by a provider while this component evaluates: nothing to do
 
     if (e.ok()) {
         TData out;

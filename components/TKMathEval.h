@@ -17,26 +17,30 @@
 
 namespace flowkit {
 
-class TKMathEval : public TObject, private ArgumentSource
+class TKMathEval : public TObject
 {
 public:
     // ---- Settings, in the order the conversion scheme sets them -------------------------
+    //
+    // Each returns the engine's answer: errNone, or errBusy when it is called from inside an
+    // evaluation (by a provider), which then goes on undisturbed and nothing changes.
 
     // argCount := count (negative counts as 0); the data inputs get that many entries, new
     // ones unlinked.
-    void setArgCount(std::int32_t count);
-    void setFormula(std::string_view text);
+    std::int16_t setArgCount(std::int32_t count);
+    std::int16_t setFormula(std::string_view text);
     bool realResult = false; // true: `result` carries a real; false: the value rounded
-    void setInitialResult(double value);
-    void setUseDegrees(bool flag);
-    // All five in that order.
-    void setUp(const FormulaSettings& settings, bool realResultFlag);
+    std::int16_t setInitialResult(double value);
+    std::int16_t setUseDegrees(bool flag);
+    // All five in that order; from inside an evaluation none of them.
+    std::int16_t setUp(const FormulaSettings& settings, bool realResultFlag);
 
     // ---- Points -------------------------------------------------------------------------
 
     // Input: evaluates the formula once with `data` as the source of unlinked arguments,
     // then defers `result` or `error` into `data`, or shows the message box. Fired again
-    // from inside an evaluation (by a provider), it does nothing.
+    // from inside an evaluation (by a provider), it does nothing: the engine refuses the
+    // second evaluation.
     void calculate(TData& data, std::uint16_t index);
 
     std::vector<TK_Event> argLinks; // data inputs argument1..argumentN
@@ -53,15 +57,9 @@ public:
     std::int16_t pos() const { return engine_.position(); }
 
 private:
-    // A plain argument: through its data input when linked (an unanswered provider counts
-    // as unlinked), else the next value of the data that came with `calculate`.
-    TData pull(std::size_t index) override;
-    // The reference and parameter forms: through the data input's link only.
-    void ask(std::size_t index, TData& d) override;
+    class Arguments;
 
     FormulaEngine engine_;
-    TData callData_; // copy of the data of the last calculate
-    bool calculating_ = false;
 };
 
 } // namespace flowkit

@@ -7,6 +7,13 @@
 #include <cmath>
 #include <cstdint>
 
+// Every digit the programs print is defined by the x87 floating-point unit: its 80-bit
+// extended type and its instructions (FSIN, F2XM1, FYL2X...). There is no portable stand-in
+// that gives the same digits, so the code builds for x86 processors only.
+#if !defined(__x86_64__) && !defined(__i386__)
+#error "vibroconv builds for x86 only (x86-64, i386): its digits are those of the x87"
+#endif
+
 namespace flowkit {
 
 using Extended = long double;

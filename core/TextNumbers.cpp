@@ -245,6 +245,11 @@ namespace {
 // the exact value lies further from each threshold than that bound, the step-by-step
 // value lies on the same side, so both give the same digits and exponent. When it does
 // not (about one value in several hundred), the steps themselves are run.
+//
+// The products need a 128-bit integer type. Where the compiler has none (i386), every
+// value takes the steps: the same digits, only slower.
+
+#if defined(__SIZEOF_INT128__)
 
 // 5^k and 5^-k with 128-bit significands: 5^k ~ significand * 2^exponent, the significand
 // in [2^127, 2^128), cut (not rounded) to 128 bits. Each step cuts once, so the relative
@@ -403,6 +408,15 @@ bool scaleExactly(double v, int& e, std::uint64_t& q)
     e = 15 - n;
     return true;
 }
+
+#else
+
+bool scaleExactly(double, int&, std::uint64_t&)
+{
+    return false;
+}
+
+#endif
 
 // The same by the steps themselves, in extended precision.
 void scaleStepByStep(double v, int& e, std::uint64_t& q)

@@ -8,9 +8,10 @@ namespace flowkit {
 constexpr std::int16_t errNone = -1;  // no error
 constexpr std::int16_t errSyntax = 0; // the text does not follow the grammar
 constexpr std::int16_t errCalc = 1;   // a value cannot be computed
-// Not evaluated: an evaluation of the same engine was in progress (a provider asked for it
-// while answering for an argument). Negative, so that no evaluation can end with it: a
-// provider that passes on a negative code fails with errCalc.
+// Refused: an evaluation of the same engine was in progress, and a provider answering for
+// an argument asked for another evaluation or for a change of a setting; nothing changed.
+// Negative, so that no evaluation can end with it: a provider that passes on a negative
+// code fails with errCalc.
 constexpr std::int16_t errBusy = -2;
 
 } // namespace flowkit

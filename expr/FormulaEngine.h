@@ -17,6 +17,7 @@
 #include "ArgumentCache.h"
 #include "ArgumentSource.h"
 #include "ErrorCode.h"
+#include "FormulaLimit.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,7 @@ struct Evaluation
     std::int16_t errorCode = errNone; // errNone, errSyntax, errCalc, a passed-on code, errBusy
     double value = 0.0;               // the result, on success
     std::int16_t position = -1;       // after a failure, the characters read when it stopped
+    FormulaLimit limit = FormulaLimit::none; // the limit behind a syntax error, if any
 
     bool ok() const { return errorCode == errNone; }
 };
@@ -67,20 +69,27 @@ public:
     FormulaEngine& operator=(FormulaEngine&&) noexcept;
 
     // ---- Set-up -------------------------------------------------------------------------
+    //
+    // Each setter returns errNone, or errBusy and changes nothing when it is called while
+    // an evaluation of this engine is in progress (by an argument's provider): the
+    // evaluation reads the formula, the arguments and the settings as they were when it
+    // began, and goes on undisturbed.
 
     // argCount := count (a negative count counts as 0): '%1'..'%N' can be named.
-    void setArgCount(std::int32_t count);
+    std::int16_t setArgCount(std::int32_t count);
     // The formula. A text too long for the 16-bit position (maxFormulaLength) is refused:
-    // the formula becomes empty, so that every evaluation reports a syntax error at 0.
-    void setFormula(std::string_view text);
+    // the formula becomes empty, so that every evaluation reports a syntax error at 0 (with
+    // FormulaLimit::length).
+    std::int16_t setFormula(std::string_view text);
     // The value '%0' reads before the first success and after every failure; the engine
     // then counts as freshly set up (no error, position -1).
-    void setInitialResult(double value);
+    std::int16_t setInitialResult(double value);
     // Angles of the trigonometric functions in degrees (factor pi / 180, extended pi
     // divided by 180 and stored as a 64-bit real) or radians (1.0).
-    void setUseDegrees(bool flag);
-    // setArgCount, setFormula, setInitialResult and setUseDegrees in that order.
-    void setUp(const FormulaSettings& settings);
+    std::int16_t setUseDegrees(bool flag);
+    // setArgCount, setFormula, setInitialResult and setUseDegrees in that order; during an
+    // evaluation none of them.
+    std::int16_t setUp(const FormulaSettings& settings);
 
     // ---- Evaluation ---------------------------------------------------------------------
 
@@ -88,6 +97,9 @@ public:
     // the evaluation meets it. On success lastResult() becomes the value, which '%0' reads
     // in the next evaluation. An evaluation started while another one of the same engine is
     // in progress (from inside `source`) is refused with errBusy and changes nothing.
+    //
+    // The evaluation runs with the x87 control word it is defined with (ExactPrecision.h),
+    // whatever the calling thread's word is, and gives the thread's word back at the end.
     Evaluation evaluate(ArgumentSource& source, Reading reading = Reading::kept);
 
     // Whether the formula is kept as a program (made now if it is due). False for a
@@ -95,6 +107,9 @@ public:
     bool keepsProgram();
 
     // ---- State --------------------------------------------------------------------------
+
+    // Whether an evaluation of this engine is in progress.
+    bool evaluating() const { return evaluating_; }
 
     std::int32_t argCount() const { return argCount_; }
     // The formula as set, without the end marker.
@@ -113,13 +128,18 @@ public:
     // The longest formula setFormula accepts: with the end marker it must stay below 32767
     // characters, the range of the signed 16-bit position.
     static constexpr std::size_t maxFormulaLength = 32765;
-    // Bracket, index, argument and function-call nesting allowed; deeper nesting is a
-    // syntax error at the current position.
+    // Bracket, index, argument and function-call nesting allowed, the formula itself
+    // counting as the first level (so 199 brackets may stand inside one another); deeper
+    // nesting is a syntax error at the current position (with FormulaLimit::nesting).
     static constexpr int maxNesting = 200;
 
 private:
+    Evaluation evaluatePinned(ArgumentSource& source, Reading reading);
+    bool keepsProgramPinned();
+
     std::int32_t argCount_ = 0;
-    std::string formulaText_; // the formula and the end marker (Windows-1251)
+    std::string formulaText_;     // the formula and the end marker (Windows-1251)
+    bool formulaRefused_ = false; // the formula set last was too long
     std::int16_t position_ = 0;
     double lastResult_ = 0.0;
     double initialResult_ = 0.0;

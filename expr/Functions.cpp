@@ -12,7 +12,7 @@ namespace flowkit {
 
 namespace {
 
-namespace op = fpu::active;
+namespace op = fpu::x87;
 
 // The logarithm base of "ln" and the inverse hyperbolic functions: the extended number
 // nearest to the decimal 2.718281828459045, which is not the one nearest to e.

@@ -48,6 +48,7 @@ public:
 
     LexState ls;
     std::int16_t errorCode = errNone;
+    bool nestedTooDeep = false; // the syntax error is the nesting bound's
 
 private:
     bool failed() const { return errorCode >= 0; }
@@ -66,6 +67,7 @@ private:
     {
         if (nesting_ >= maxNesting) {
             errorCode = errSyntax;
+            nestedTooDeep = true;
             return false;
         }
         ++nesting_;

@@ -54,7 +54,7 @@ std::int16_t power(double& base, double exponent)
         base = 0.0;
         return errNone;
     }
-    return store(exponential(exponent * fpu::active::naturalLog(base)), base);
+    return store(exponential(exponent * fpu::x87::naturalLog(base)), base);
 }
 
 } // namespace flowkit

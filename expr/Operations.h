@@ -59,12 +59,11 @@ inline std::int16_t keepFinite(double x, double& value)
 
 // The four operations of arithmetic as the processor does them: both 64-bit operands
 // loaded into extended registers, the operation rounded to the 64-bit significand, the
-// result stored rounded to 64 bits. On x86 each is three x87 instructions working on the
-// operands where they lie in memory, so that a result goes from one operation to the next
-// through one store; elsewhere the same in long double arithmetic. `out` may be an operand.
+// result stored rounded to 64 bits. Each is three x87 instructions working on the operands
+// where they lie in memory, so that a result goes from one operation to the next through
+// one store. `out` may be an operand.
 namespace arithmetic {
 
-#if defined(__x86_64__) || defined(__i386__)
 // FLD, the operation with its memory operand, FST. The result stays on the register stack as
 // an output of its own, so the compiler knows a value is pushed (with eight values of its
 // own live it makes room, where a bare push would overflow the stack and load a NaN) and
@@ -89,26 +88,18 @@ inline void divide(const double& a, const double& b, double& out)
     Extended pushed;
     __asm__("fldl %2\n\tfdivl %3\n\tfstl %0" : "=m"(out), "=t"(pushed) : "m"(a), "m"(b));
 }
-#else
-inline void add(const double& a, const double& b, double& out)
-{
-    out = static_cast<double>(static_cast<Extended>(a) + b);
-}
-inline void subtract(const double& a, const double& b, double& out)
-{
-    out = static_cast<double>(static_cast<Extended>(a) - b);
-}
-inline void multiply(const double& a, const double& b, double& out)
-{
-    out = static_cast<double>(static_cast<Extended>(a) * b);
-}
-inline void divide(const double& a, const double& b, double& out)
-{
-    out = static_cast<double>(static_cast<Extended>(a) / b);
-}
-#endif
 
 } // namespace arithmetic
+
+// out := a / b. A divisor of 0 is a calculation error, found before anything is computed;
+// so is a quotient beyond the 64-bit range. `out` may be an operand.
+inline std::int16_t quotient(const double& a, const double& b, double& out)
+{
+    if (b == 0.0)
+        return errCalc;
+    arithmetic::divide(a, b, out);
+    return finiteResult(out);
+}
 
 // left := left op right; left is left alone when the operation fails.
 inline std::int16_t combine(BinaryOp op, double& left, double right)
@@ -139,11 +130,12 @@ inline std::int16_t combine(BinaryOp op, double& left, double right)
     case BinaryOp::multiply:
         arithmetic::multiply(left, right, result);
         return keepFinite(result, left);
-    case BinaryOp::divide:
-        if (right == 0.0)
-            return errCalc;
-        arithmetic::divide(left, right, result);
-        return keepFinite(result, left);
+    case BinaryOp::divide: {
+        const std::int16_t code = quotient(left, right, result);
+        if (code == errNone)
+            left = result;
+        return code;
+    }
     case BinaryOp::intDivide:
     case BinaryOp::modulo: {
         // Both operands rounded to 64-bit integers (ties to even), the right one first; a

@@ -1,8 +1,7 @@
-// The processor's extended-precision operations the function library is defined by: on
-// x86 the x87 instructions themselves, through one-instruction inline
-// assembly; on other processors the long double functions of the C library, which agree
-// with them except in the last bit of a few results. `fpu::active` is the set in use;
-// both sets are visible on x86 so that tests can hold them against each other.
+// The processor's extended-precision operations the function library is defined by: the
+// x87 instructions themselves, through one-instruction inline assembly. The C library's
+// long double functions are no substitute: they differ in the last bit of a few results
+// (the tests hold the two against each other).
 //
 // No operation here traps: the x87 exceptions stay masked, and a result that cannot be
 // represented comes out as an infinity or a NaN, which the engine turns into a
@@ -11,11 +10,6 @@
 #pragma once
 
 #include "Extended.h"
-
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <numbers>
 
 namespace flowkit::fpu {
 
@@ -27,64 +21,7 @@ inline bool reducibleAngle(Extended x)
     return x < angleLimit && x > -angleLimit;
 }
 
-// Portable: the C library's long double functions.
-namespace portable {
-
-inline Extended sine(Extended x)
-{
-    return std::sin(x);
-}
-inline Extended cosine(Extended x)
-{
-    return std::cos(x);
-}
-inline Extended partialTangent(Extended x)
-{
-    return std::tan(x);
-}
-// The angle of the point (x, y), in (-pi, pi]; y first, as FPATAN takes them.
-inline Extended arcTangent(Extended y, Extended x)
-{
-    return std::atan2(y, x);
-}
-inline Extended log2(Extended x)
-{
-    return std::log2(x);
-}
-inline Extended naturalLog(Extended x)
-{
-    return std::log(x);
-}
-// 2^f for 0 <= f < 1.
-inline Extended powerOfTwoFraction(Extended f)
-{
-    return std::exp2(f);
-}
-// x * 2^n for a whole n, exact unless the result leaves the range.
-inline Extended scale(Extended x, Extended n)
-{
-    constexpr Extended bound = 1048576.0L; // far beyond every exponent of the type
-    const Extended clamped = n > bound ? bound : (n < -bound ? -bound : n);
-    return std::scalbln(x, static_cast<long>(clamped));
-}
-inline Extended squareRoot(Extended x)
-{
-    return std::sqrt(x);
-}
-inline Extended log2OfE()
-{
-    return std::numbers::log2e_v<Extended>;
-}
-inline Extended pi()
-{
-    return std::numbers::pi_v<Extended>;
-}
-
-} // namespace portable
-
-#if defined(__x86_64__) || defined(__i386__)
-
-// x86: one x87 instruction each. "t" is the top of the register stack, "u" the next.
+// One x87 instruction each. "t" is the top of the register stack, "u" the next.
 namespace x87 {
 
 inline Extended sine(Extended x)
@@ -181,13 +118,5 @@ inline Extended squareRoot(Extended x)
 }
 
 } // namespace x87
-
-namespace active = x87;
-
-#else
-
-namespace active = portable;
-
-#endif
 
 } // namespace flowkit::fpu

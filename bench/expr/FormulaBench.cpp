@@ -35,7 +35,7 @@ struct FormulaPair
     Extended (*instructions)(Extended x1, Extended x2) = nullptr;
 };
 
-namespace op = fpu::active;
+namespace op = fpu::x87;
 
 Extended schemeInstructions(Extended x1, Extended)
 {

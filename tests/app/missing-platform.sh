@@ -2,12 +2,17 @@
 # The tool asked for a window system whose Qt platform plugin is not installed: one line on
 # standard error that names the missing plugin, exit code 1. For Wayland, whose plugin
 # Debian ships apart, the line names the package too (where the plugin is installed, the
-# tool fails for want of a compositor instead, and says so).
+# tool fails for want of a compositor instead, and says so). The tool runs in the
+# environment of a desktop session, which always has its private XDG_RUNTIME_DIR: without
+# one the Wayland client library writes a line of its own to standard error.
 program=$1
 fail=0
+runtime=$(mktemp -d) # created private (0700), as a session's is
+trap 'rm -rf "$runtime"' EXIT
 check() { # platform, text the line must hold
     err=$(mktemp)
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="$1" "$program" >/dev/null 2>"$err"
+    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM="$1" \
+        "$program" >/dev/null 2>"$err"
     code=$?
     lines=$(wc -l <"$err")
     line=$(cat "$err")

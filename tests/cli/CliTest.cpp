@@ -22,9 +22,9 @@
 
 namespace {
 
-std::vector<char*> commandLine(const std::vector<std::string>& args)
+std::vector<char*> commandLine(const char* program, const std::vector<std::string>& args)
 {
-    std::vector<char*> argv{const_cast<char*>(VIBROCONV_CLI)};
+    std::vector<char*> argv{const_cast<char*>(program)};
     for (const auto& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -42,10 +42,11 @@ struct CliRun
 // Starts the tool with `args`, writes `input` to its standard input and collects both
 // outputs until it ends. With `stdinPath` or `stdoutPath`, that stream is the file opened
 // there instead (and `input` or the collected output stays empty). With `oneProcessor`
-// the tool may run on one processor only, as under taskset.
+// the tool may run on one processor only, as under taskset. `program` is the tool, or
+// another program to run the same way.
 CliRun runCli(const std::vector<std::string>& args, const std::string& input = {},
               const char* stdinPath = nullptr, const char* stdoutPath = nullptr,
-              bool oneProcessor = false)
+              bool oneProcessor = false, const char* program = VIBROCONV_CLI)
 {
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
@@ -66,7 +67,7 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& input = {
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             close(fd);
-        execv(VIBROCONV_CLI, commandLine(args).data());
+        execv(program, commandLine(program, args).data());
         _exit(127);
     }
     close(in[0]);
@@ -136,7 +137,7 @@ public:
             dup2(devNull, 2);
             for (int fd : {in_[0], in_[1], out_[0], out_[1]})
                 close(fd);
-            execv(VIBROCONV_CLI, commandLine(args).data());
+            execv(VIBROCONV_CLI, commandLine(VIBROCONV_CLI, args).data());
             _exit(127);
         }
         close(in_[0]);
@@ -491,6 +492,9 @@ TEST(Cli, EvalTakesTheWordAfterItAsTheFormula)
         {{"--eval", "%1", "1", "-"}, 2, "", "must be the only ARG"},
         {{"--to-db", "--eval", "1"}, 2, "", "cannot be used together"},
         {{"--version"}, 0, "vibroconv-cli " VIBROCONV_VERSION "\n", ""},
+        {{"--ex", "20"}, 0, "4.999999995029773e-07\n", ""}, // a prefix of one option
+        {{"--e", "1"}, 2, "", "option '--e' is ambiguous; possibilities: '--eval' '--exact'\n"},
+        {{"--e=1"}, 2, "", "option '--e=1' is ambiguous; possibilities: '--eval' '--exact'\n"},
     };
     for (const auto& c : cases) {
         const CliRun run = runCli(c.args);
@@ -549,7 +553,7 @@ void expectQuietEndOnClosedOutput(const std::vector<std::string>& args,
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             close(fd);
-        execv(VIBROCONV_CLI, commandLine(args).data());
+        execv(VIBROCONV_CLI, commandLine(VIBROCONV_CLI, args).data());
         _exit(127);
     }
     close(in[0]);
@@ -695,6 +699,178 @@ TEST(Cli, EvalOnStandardInputKeepsMemoryFlat)
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(run.maxResidentKiB, 32 * 1024) << "KiB";
 #endif
+}
+
+TEST(Cli, LoneDashReadsStandardInput)
+{
+    const std::string input = "20\nabc\n100\n";
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, {"--exact"}, {"--to-db"}}) {
+        const CliRun plain = runCli(options, input);
+        for (const std::vector<std::string>& dash :
+             {std::vector<std::string>{"-"}, std::vector<std::string>{"--", "-"}}) {
+            std::vector<std::string> args = options;
+            args.insert(args.end(), dash.begin(), dash.end());
+            const CliRun run = runCli(args, input);
+            EXPECT_EQ(run.status, plain.status);
+            EXPECT_EQ(run.out, plain.out);
+            EXPECT_EQ(run.err, plain.err);
+        }
+    }
+    // Among other entries "-" is an entry, an unfinished one.
+    const CliRun mixed = runCli({"20", "-"}, "100\n");
+    EXPECT_EQ(mixed.status, 1);
+    EXPECT_EQ(mixed.out, "0.000000499999999502977\n\n");
+    EXPECT_EQ(mixed.err, "vibroconv-cli: entry 2 '-': not a number (unfinished)\n");
+}
+
+TEST(Cli, ByteOrderMarkAtTheStartIsNoPartOfTheFirstLine)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const CliRun marked = runCli({}, mark + "20\r\n100\r\n");
+    EXPECT_EQ(marked.status, 0);
+    EXPECT_EQ(marked.out, "0.000000499999999502977\n0.00499999997514887\n");
+    EXPECT_EQ(marked.err, "");
+    const CliRun eval = runCli({"--eval", "%1 * %2", "-"}, mark + "3 4\n");
+    EXPECT_EQ(eval.out, "12\n");
+    EXPECT_EQ(eval.err, "");
+    // Anywhere else it is a character of its line.
+    const CliRun later = runCli({}, "20\n" + mark + "100\n");
+    EXPECT_EQ(later.status, 1);
+    EXPECT_EQ(later.err, "vibroconv-cli: entry 2 '" + mark + "100': not a number\n");
+}
+
+TEST(Cli, MessagesQuoteAtMostSixtyCharacters)
+{
+    // Not a number; as long as one argument may be (128 KiB) and a line of input less than
+    // the longest (1 MiB).
+    const std::string entry = std::string(100000, '7') + "x";
+    const std::string shown = "'" + std::string(60, '7') + "\xE2\x80\xA6'";
+    const std::string controls(1 << 20, '\x1B');
+    std::string escaped = "'";
+    for (int i = 0; i < 60; ++i)
+        escaped += "\\x1B";
+    escaped += "\xE2\x80\xA6'";
+    const struct
+    {
+        std::vector<std::string> args;
+        std::string input;
+        std::string err;
+    } cases[] = {
+        {{entry}, "", "vibroconv-cli: entry 1 " + shown + ": not a number\n"},
+        {{}, entry + "\n", "vibroconv-cli: entry 1 " + shown + ": not a number\n"},
+        {{},
+         std::string(3 << 20, '7') + "\n",
+         "vibroconv-cli: entry 1 " + shown + ": entry too long\n"},
+        {{}, controls + "\n", "vibroconv-cli: entry 1 " + escaped + ": not a number\n"},
+        {{"--to-db", entry}, "", "vibroconv-cli: entry 1 " + shown + ": not a number\n"},
+        {{"--eval", "%1", entry}, "", "vibroconv-cli: argument 1 " + shown + ": not a number\n"},
+        {{"--eval", "%1", "-"},
+         "1 " + entry + "\n",
+         "vibroconv-cli: line 1: argument 2 " + shown + ": not a number\n"},
+        {{"--" + std::string(100000, '7')},
+         "",
+         "vibroconv-cli: unknown option '--" + std::string(58, '7') +
+             "\xE2\x80\xA6'\nTry 'vibroconv-cli --help'.\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args, c.input);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(Cli, ControlCharactersAndStrayBytesAreEscaped)
+{
+    const CliRun run = runCli({"\xC2\x9B"
+                               "31m",
+                               "\xFF\xFE", "\xD0\xB6"});
+    EXPECT_EQ(run.err, "vibroconv-cli: entry 1 '\\xC2\\x9B31m': not a number\n"
+                       "vibroconv-cli: entry 2 '\\xFF\\xFE': not a number\n"
+                       "vibroconv-cli: entry 3 '\xD0\xB6': not a number\n");
+}
+
+TEST(Cli, FormulaLimitsAreNamed)
+{
+    const std::string tooLong(40000, '0');
+    const std::string tooLongMessage = "formula too long: 40000 characters, at most 32765";
+    const std::string tooDeep = std::string(200, '(') + "1" + std::string(200, ')');
+    const std::string tooDeepMessage =
+        "formula nested too deep at position 201: at most 199 brackets or calls inside one "
+        "another";
+    const struct
+    {
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {{"--eval", std::string(32765, '0')}, "", 0, "0\n", ""},
+        {{"--eval", tooLong}, "", 1, "", "vibroconv-cli: " + tooLongMessage + "\n"},
+        {{"--eval", std::string(199, '(') + "1" + std::string(199, ')')}, "", 0, "1\n", ""},
+        {{"--eval", tooDeep}, "", 1, "", "vibroconv-cli: " + tooDeepMessage + "\n"},
+        {{"--eval", tooLong, "-"},
+         "1\n2\n",
+         1,
+         "\n\n",
+         "vibroconv-cli: line 1: " + tooLongMessage + "\nvibroconv-cli: line 2: " + tooLongMessage +
+             "\n"},
+        {{"--eval", tooDeep, "-"},
+         "1\n",
+         1,
+         "\n",
+         "vibroconv-cli: line 1: " + tooDeepMessage + "\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args, c.input);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(Cli, ProcessStartedAt53BitsPrintsTheSameBytes)
+{
+    // The test copy really starts at 53-bit precision, and so does each of its threads,
+    // though its main thread sets 64-bit precision before it starts one.
+    EXPECT_EQ(runCli({}, {}, nullptr, nullptr, false, VIBROCONV_START_PRECISION_PROBE).out,
+              "27f 27f\n");
+
+    // Levels from -1000 to 7000 dB with four decimals, enough lines for two lanes; pairs
+    // of arguments for a formula of many functions.
+    std::string levels, pairs;
+    for (long i = 0; i <= 40000; ++i) {
+        const long tenThousandths = -10000000 + i * 2011;
+        const long whole = tenThousandths / 10000;
+        const long fraction = std::labs(tenThousandths % 10000);
+        std::string fractionText = std::to_string(fraction);
+        fractionText.insert(0, 4 - fractionText.size(), '0');
+        const std::string level = (tenThousandths < 0 && whole == 0 ? "-" : "") +
+                                  std::to_string(whole) + "." + fractionText;
+        levels += level + "\n";
+        pairs += level + " " + std::to_string(i % 97) + ".25\n";
+    }
+    const std::string none;
+    const struct
+    {
+        std::vector<std::string> args;
+        const std::string& input;
+    } runs[] = {
+        {{}, levels},
+        {{"--exact"}, levels},
+        {{"--to-db", "-"}, levels},
+        {{"--eval", "sin(%1) * exp(%2 / 10) + ln(abs(%1) + 1) ^ 0.5 - atan(%2, %1)", "-"}, pairs},
+        {{"--exact", "--eval", "%1 / 7 + %2 * 0.1 + sqrt(abs(%1))", "-"}, pairs},
+        {{"20", "77.7", "92.94", "4500.499799", "6165", "-0"}, none},
+        {{"--eval", "cos(%1) + lg(%2)", "12.345", "0.0067"}, none},
+    };
+    for (const auto& [args, input] : runs) {
+        const CliRun expected = runCli(args, input);
+        const CliRun at53 = runCli(args, input, nullptr, nullptr, false, VIBROCONV_CLI_AT_53_BITS);
+        EXPECT_EQ(at53.status, expected.status);
+        EXPECT_TRUE(at53.out == expected.out) << "the standard output differs";
+        EXPECT_TRUE(at53.err == expected.err) << "the standard error differs";
+    }
 }
 
 } // namespace

@@ -596,6 +596,7 @@ public:
     void answer(TData& d, std::uint16_t)
     {
         TData inner;
+        makeReal(inner, 99);
         formula->calculate(inner, 0);
         innerKind = inner.kind;
         makeReal(d, 4);
@@ -606,14 +607,65 @@ public:
 
 TEST_F(Formula, ReentrantCalculateIsIgnored)
 {
-    setUp("%1 + 1");
+    setUp("%1 + %2");
     Reentrant input;
     input.formula = &m;
     installLink(m.argLinks[0], &Reentrant::answer, &input, 0);
-    fire();
-    EXPECT_EQ(input.innerKind, kindEmpty);
+    TData data;
+    makeReal(data, 10); // argument 2, unlinked, takes the data of the outer calculate
+    fire(data);
+    EXPECT_EQ(input.innerKind, kindReal); // nothing deferred into the inner record
     ASSERT_EQ(results.got.size(), 1u);
-    EXPECT_EQ(lastValue(), 5);
+    EXPECT_EQ(lastValue(), 14);
+}
+
+// A provider that changes a setting of the component it serves while it is asked.
+class Meddler : public TObject
+{
+public:
+    void answer(TData& d, std::uint16_t)
+    {
+        codes.push_back(change(*formula));
+        makeReal(d, 4);
+    }
+    TKMathEval* formula = nullptr;
+    std::int16_t (*change)(TKMathEval&) = nullptr;
+    std::vector<std::int16_t> codes;
+};
+
+TEST_F(Formula, SettingsCannotChangeDuringAnEvaluation)
+{
+    std::int16_t (*const changes[])(TKMathEval&) = {
+        [](TKMathEval& f) { return f.setArgCount(0); },
+        [](TKMathEval& f) { return f.setFormula("1/0"); },
+        [](TKMathEval& f) { return f.setInitialResult(7); },
+        [](TKMathEval& f) { return f.setUseDegrees(true); },
+        [](TKMathEval& f) {
+            return f.setUp({0, "9", 1.0, true}, false);
+        },
+    };
+    for (const auto change : changes) {
+        setUp("%1 * 3 + %2 / 8 + %1(2)");
+        results.got.clear();
+        Meddler input;
+        input.formula = &m;
+        input.change = change;
+        installLink(m.argLinks[0], &Meddler::answer, &input, 0);
+        installLink(m.argLinks[1], &Meddler::answer, &input, 0);
+        fire();
+        fire();
+        ASSERT_EQ(input.codes.size(), 6u);
+        for (const std::int16_t code : input.codes)
+            EXPECT_EQ(code, errBusy);
+        ASSERT_EQ(results.got.size(), 2u);
+        EXPECT_EQ(results.got[0].realValue, 16.5);
+        EXPECT_EQ(results.got[1].realValue, results.got[0].realValue);
+        EXPECT_EQ(m.argLinks.size(), 2u);
+        EXPECT_EQ(m.engine().formula(), "%1 * 3 + %2 / 8 + %1(2)");
+        EXPECT_TRUE(m.realResult);
+        EXPECT_EQ(m.engine().angleFactor(), 1.0);
+        EXPECT_EQ(change(m), errNone); // outside an evaluation it takes
+    }
 }
 
 } // namespace

@@ -58,6 +58,10 @@ TEST(BadInput, NestingPastTheBoundIsASyntaxError)
     const auto r = evaluate(repeat("(", depth) + "1" + repeat(")", depth));
     EXPECT_EQ(r.errorCode, errSyntax);
     EXPECT_EQ(r.position, depth + 1);
+    EXPECT_EQ(r.limit, FormulaLimit::nesting);
+    // Any other syntax error names no limit, one inside the bound included.
+    EXPECT_EQ(evaluate(repeat("(", depth - 1) + "1").limit, FormulaLimit::none);
+    EXPECT_EQ(evaluate(repeat("sin(", depth - 1) + "1,").limit, FormulaLimit::none);
 }
 
 TEST(BadInput, HundredThousandNestedBrackets)

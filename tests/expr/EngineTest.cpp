@@ -1,7 +1,9 @@
 // The engine's state from one evaluation to the next, the arguments it reads, and an
-// evaluation asked for while one is in progress.
+// evaluation or a change of settings asked for while one is in progress.
 #include "Tables.h"
+#include "X87.h"
 
+#include <functional>
 #include <vector>
 
 using namespace flowkit;
@@ -112,6 +114,105 @@ TEST(Engine, EvaluationInProgressRefusesAnother)
     EXPECT_EQ(engine.position(), -1);
 }
 
+// A source that calls one of the setters of the engine it serves from inside every
+// request, and otherwise answers as ListedArguments does.
+class Meddling final : public ArgumentSource
+{
+public:
+    Meddling(FormulaEngine& engine, std::function<std::int16_t(FormulaEngine&)> setter,
+             std::span<const double> values)
+        : engine_(engine), setter_(std::move(setter)), listed_(values)
+    {
+    }
+    TData pull(std::size_t index) override
+    {
+        codes.push_back(setter_(engine_));
+        return listed_.pull(index);
+    }
+    void ask(std::size_t index, TData& d) override
+    {
+        codes.push_back(setter_(engine_));
+        listed_.ask(index, d);
+    }
+
+    std::vector<std::int16_t> codes;
+
+private:
+    FormulaEngine& engine_;
+    std::function<std::int16_t(FormulaEngine&)> setter_;
+    ListedArguments listed_;
+};
+
+TEST(Engine, SettingsCannotChangeDuringAnEvaluation)
+{
+    const std::string longText(FormulaEngine::maxFormulaLength + 1, '1');
+    const std::pair<const char*, std::function<std::int16_t(FormulaEngine&)>> setters[] = {
+        {"setArgCount(0)", [](FormulaEngine& e) { return e.setArgCount(0); }},
+        {"setArgCount(50)", [](FormulaEngine& e) { return e.setArgCount(50); }},
+        {"setFormula", [](FormulaEngine& e) { return e.setFormula("1/0 + %1 + %2 + %3"); }},
+        {"setFormula(empty)", [](FormulaEngine& e) { return e.setFormula(""); }},
+        {"setFormula(too long)", [&](FormulaEngine& e) { return e.setFormula(longText); }},
+        {"setInitialResult", [](FormulaEngine& e) { return e.setInitialResult(7.0); }},
+        {"setUseDegrees", [](FormulaEngine& e) { return e.setUseDegrees(true); }},
+        {"setUp",
+         [](FormulaEngine& e) {
+             return e.setUp({0, "9", 1.0, true});
+         }},
+    };
+    // Plain arguments, the parameter form and the indexed form (which fails: no array), in
+    // formulas the kept program takes and in one only the one-pass reading takes.
+    const char* formulas[] = {
+        "%1 * 2 + %2(3) + sin(%1) + %0",
+        "%2(%1) - %1 / 4",
+        "%1[0] + %2",
+        "2 ^ %1 ^ %2(1)",
+    };
+    const std::vector<double> args = {1.5, 2.5};
+    for (const auto& [name, setter] : setters) {
+        for (const Reading reading : {Reading::kept, Reading::onePass}) {
+            for (const char* formula : formulas) {
+                SCOPED_TRACE(std::string(name) + " in '" + formula + "', " +
+                             (reading == Reading::kept ? "kept" : "one pass"));
+                const FormulaSettings settings{3, formula, 0.25, false};
+                FormulaEngine meddled;
+                meddled.setUp(settings);
+                FormulaEngine quiet;
+                quiet.setUp(settings);
+                // Twice: the second evaluation shows the engine intact after the first.
+                for (int round = 0; round < 2; ++round) {
+                    Meddling source(meddled, setter, args);
+                    const Evaluation m = meddled.evaluate(source, reading);
+                    ListedArguments plain(args);
+                    const Evaluation q = quiet.evaluate(plain, reading);
+                    ASSERT_FALSE(source.codes.empty());
+                    for (const std::int16_t code : source.codes)
+                        EXPECT_EQ(code, errBusy);
+                    EXPECT_EQ(m.errorCode, q.errorCode);
+                    EXPECT_EQ(m.position, q.position);
+                    EXPECT_EQ(bits(m.value), bits(q.value));
+                }
+                EXPECT_EQ(meddled.argCount(), 3);
+                EXPECT_EQ(meddled.formula(), formula);
+                EXPECT_EQ(meddled.initialResult(), 0.25);
+                EXPECT_EQ(meddled.angleFactor(), 1.0);
+                EXPECT_EQ(bits(meddled.lastResult()), bits(quiet.lastResult()));
+                EXPECT_FALSE(meddled.evaluating());
+                // Outside an evaluation the setters work again.
+                EXPECT_EQ(setter(meddled), errNone);
+            }
+        }
+    }
+}
+
+TEST(Engine, DegreesArePiOver180StoredIn64Bits)
+{
+    FormulaEngine engine;
+    EXPECT_EQ(engine.setUseDegrees(true), errNone);
+    EXPECT_EQ(engine.angleFactor(), static_cast<double>(fpu::x87::pi() / 180.0L));
+    engine.setUseDegrees(false);
+    EXPECT_EQ(engine.angleFactor(), 1.0);
+}
+
 TEST(Engine, TooLongFormulaIsRefused)
 {
     FormulaEngine engine;
@@ -121,6 +222,10 @@ TEST(Engine, TooLongFormulaIsRefused)
     const Evaluation e = engine.evaluate(none);
     EXPECT_EQ(e.errorCode, errSyntax);
     EXPECT_EQ(e.position, 0);
+    EXPECT_EQ(e.limit, FormulaLimit::length);
+    // The empty formula fails alike, but no limit is behind it.
+    engine.setFormula("");
+    EXPECT_EQ(engine.evaluate(none).limit, FormulaLimit::none);
 }
 
 } // namespace

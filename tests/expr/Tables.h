@@ -71,6 +71,7 @@ inline flowkit::Evaluation evaluate(const std::string& formula, std::span<const 
 
     EXPECT_EQ(k.errorCode, o.errorCode) << "'" << formula << "': the two readings differ";
     EXPECT_EQ(k.position, o.position) << "'" << formula << "': the two readings differ";
+    EXPECT_EQ(k.limit, o.limit) << "'" << formula << "': the two readings differ";
     EXPECT_EQ(std::bit_cast<std::uint64_t>(k.value), std::bit_cast<std::uint64_t>(o.value))
         << "'" << formula << "': the two readings differ";
     EXPECT_EQ(keptSource.log, onePassSource.log) << "'" << formula << "': the two readings differ";

@@ -1,7 +1,8 @@
-// The processor's operations (X87.h): the x87 set against the portable long double set.
-// They are meant to agree except in the last bit of some sines, cosines, tangents and
-// powers of two; the arctangent and the logarithm agree exactly.
+// The processor's operations (X87.h) against the C library's long double functions. They
+// agree except in the last bit of some sines, cosines, tangents and powers of two; the
+// arctangent and the logarithm agree exactly.
 #include "X87.h"
+#include "LibmReference.h"
 #include "Operations.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,12 @@ using namespace flowkit;
 
 namespace {
 
-#if defined(__x86_64__) || defined(__i386__)
-
 double rounded(Extended x)
 {
     return static_cast<double>(x);
 }
 
-TEST(X87, AgreesWithThePortableSet)
+TEST(X87, AgreesWithTheCLibrary)
 {
     std::mt19937_64 random(42);
     std::uniform_real_distribution<double> angle(-100, 100);
@@ -34,15 +33,14 @@ TEST(X87, AgreesWithThePortableSet)
         const Extended a = angle(random);
         const Extended p = positive(random);
         const Extended f = fraction(random);
-        EXPECT_EQ(rounded(fpu::x87::arcTangent(a, p)), rounded(fpu::portable::arcTangent(a, p)));
-        EXPECT_EQ(rounded(fpu::x87::log2(p)), rounded(fpu::portable::log2(p)));
-        EXPECT_EQ(rounded(fpu::x87::squareRoot(p)), rounded(fpu::portable::squareRoot(p)));
-        trigDifferences += rounded(fpu::x87::sine(a)) != rounded(fpu::portable::sine(a));
-        trigDifferences += rounded(fpu::x87::cosine(a)) != rounded(fpu::portable::cosine(a));
-        trigDifferences +=
-            rounded(fpu::x87::partialTangent(a)) != rounded(fpu::portable::partialTangent(a));
-        powerDifferences += rounded(fpu::x87::powerOfTwoFraction(f)) !=
-                            rounded(fpu::portable::powerOfTwoFraction(f));
+        EXPECT_EQ(rounded(fpu::x87::arcTangent(a, p)), rounded(libm::arcTangent(a, p)));
+        EXPECT_EQ(rounded(fpu::x87::log2(p)), rounded(libm::log2(p)));
+        EXPECT_EQ(rounded(fpu::x87::squareRoot(p)), rounded(libm::squareRoot(p)));
+        trigDifferences += rounded(fpu::x87::sine(a)) != rounded(libm::sine(a));
+        trigDifferences += rounded(fpu::x87::cosine(a)) != rounded(libm::cosine(a));
+        trigDifferences += rounded(fpu::x87::partialTangent(a)) != rounded(libm::partialTangent(a));
+        powerDifferences +=
+            rounded(fpu::x87::powerOfTwoFraction(f)) != rounded(libm::powerOfTwoFraction(f));
     }
     EXPECT_LT(trigDifferences, 3 * n / 100);
     EXPECT_LT(powerDifferences, n / 100);
@@ -50,8 +48,8 @@ TEST(X87, AgreesWithThePortableSet)
 
 TEST(X87, Constants)
 {
-    EXPECT_EQ(fpu::x87::log2OfE(), fpu::portable::log2OfE());
-    EXPECT_EQ(fpu::x87::pi(), fpu::portable::pi());
+    EXPECT_EQ(fpu::x87::log2OfE(), libm::log2OfE());
+    EXPECT_EQ(fpu::x87::pi(), libm::pi());
     EXPECT_EQ(fpu::x87::ln2(), std::numbers::ln2_v<Extended>);
 }
 
@@ -61,9 +59,6 @@ TEST(X87, Scale)
     EXPECT_EQ(fpu::x87::scale(1.5L, -1), 0.75L);
     EXPECT_TRUE(std::isinf(fpu::x87::scale(1.5L, 1e300L)));
     EXPECT_EQ(fpu::x87::scale(1.5L, -1e300L), 0.0L);
-    EXPECT_EQ(fpu::portable::scale(1.5L, 3), 12.0L);
-    EXPECT_TRUE(std::isinf(fpu::portable::scale(1.5L, 1e300L)));
-    EXPECT_EQ(fpu::portable::scale(1.5L, -1e300L), 0.0L);
 }
 
 TEST(X87, NothingTraps)
@@ -94,8 +89,6 @@ TEST(X87, ArithmeticFindsRoomOnAFullRegisterStack)
     EXPECT_EQ(productAroundAnAddition(v, 1.5, 2.25, sum), 40320.0L);
     EXPECT_EQ(sum, 3.75);
 }
-
-#endif
 
 TEST(X87, AngleLimit)
 {

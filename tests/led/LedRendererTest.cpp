@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -494,7 +495,14 @@ TEST(LedLayout, MatchesTheFormulasForSmallSizes)
     }
 }
 
+// Wide enough for every product of a size and a length: 128 bits where size_t has 64, 64
+// bits where it has 32 (i386, whose compiler has no 128-bit type).
+#if defined(__SIZEOF_INT128__)
 using Wide = __int128;
+#else
+static_assert(sizeof(std::size_t) == 4);
+using Wide = std::int64_t;
+#endif
 
 std::string text(Wide v)
 {
@@ -519,7 +527,8 @@ TEST(LedLayout, HugeSizesAndLengthsAreExact)
                                    100000,
                                    1u << 31,
                                    (1u << 31) + 1,
-                                   std::size_t(1) << 40,
+                                   std::size_t(1)
+                                       << (std::numeric_limits<std::size_t>::digits - 24),
                                    SIZE_MAX / 2,
                                    SIZE_MAX - 1,
                                    SIZE_MAX};

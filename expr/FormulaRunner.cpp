@@ -57,6 +57,7 @@ FormulaOutcome FormulaRunner::evaluate(std::span<const double> arguments)
     FormulaOutcome outcome;
     outcome.errorCode = e.errorCode;
     outcome.position = e.position;
+    outcome.limit = e.limit;
     if (e.ok())
         outcome.value = e.value;
     else

@@ -1,0 +1,34 @@
+#include "EntryLines.h"
+
+#include "Cp1251.h"
+#include "MessageText.h"
+#include "ResultText.h"
+
+namespace vibroconv {
+
+EntryLines::EntryLines(Direction direction, bool exact) : converter_(direction), exact_(exact) {}
+
+bool EntryLines::run(std::string_view entryUtf8, bool tooLong, unsigned long long number,
+                     std::string& out, std::string& err)
+{
+    Conversion conversion;
+    if (tooLong)
+        conversion.reason = "entry too long";
+    else
+        conversion = converter_.convert(flowkit::asCp1251(entryUtf8, entry_));
+    if (conversion.ok)
+        appendResult(out, conversion.value, exact_);
+    out.push_back('\n');
+    if (!conversion.ok) {
+        err += "vibroconv-cli: entry ";
+        appendNumber(err, number);
+        err += ' ';
+        appendQuoted(err, entryUtf8);
+        err += ": ";
+        err += conversion.reason;
+        err += '\n';
+    }
+    return conversion.ok;
+}
+
+} // namespace vibroconv

@@ -1,0 +1,80 @@
+#include "FormulaLines.h"
+
+#include "Cp1251.h"
+#include "EntryConverter.h"
+#include "MessageText.h"
+#include "NumberEntry.h"
+#include "ResultText.h"
+
+namespace vibroconv {
+
+namespace {
+
+bool isFieldBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+}
+
+} // namespace
+
+FormulaLines::FormulaLines(std::string_view formula, bool exact)
+    : formula_(formula), formulaLength_(formula.size()), exact_(exact)
+{
+}
+
+bool FormulaLines::run(std::string_view lineUtf8, bool tooLong, unsigned long long number,
+                       std::string& out, std::string& err)
+{
+    arguments_.clear();
+    if (tooLong)
+        return fail(number, "line too long", out, err);
+    std::size_t i = 0;
+    while (i < lineUtf8.size()) {
+        if (isFieldBlank(lineUtf8[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < lineUtf8.size() && !isFieldBlank(lineUtf8[end]))
+            ++end;
+        const std::string_view field = lineUtf8.substr(i, end - i);
+        const std::string_view text = flowkit::asCp1251(field, field_);
+        const flowkit::EntryReading reading = flowkit::readEntry(text);
+        if (reading.kind != flowkit::EntryKind::number) {
+            std::string reason = "argument ";
+            appendNumber(reason, arguments_.size() + 1);
+            reason += ' ';
+            appendQuoted(reason, field);
+            reason += ": ";
+            reason += notANumberReason(text);
+            return fail(number, reason, out, err);
+        }
+        arguments_.push_back(reading.value);
+        i = end;
+    }
+    const flowkit::FormulaOutcome outcome = formula_.evaluate(arguments_);
+    if (!outcome.ok()) {
+        const std::string reason =
+            outcome.limit != flowkit::FormulaLimit::none
+                ? limitMessage(outcome.limit, formulaLength_, outcome.position)
+                : oneLineMessage(outcome.errorCode, outcome.position);
+        return fail(number, reason, out, err);
+    }
+    appendResult(out, outcome.value, exact_);
+    out.push_back('\n');
+    return true;
+}
+
+bool FormulaLines::fail(unsigned long long number, std::string_view reason, std::string& out,
+                        std::string& err)
+{
+    out.push_back('\n');
+    err += "vibroconv-cli: line ";
+    appendNumber(err, number);
+    err += ": ";
+    err += reason;
+    err += '\n';
+    return false;
+}
+
+} // namespace vibroconv

@@ -1,0 +1,33 @@
+// The pieces of vibroconv-cli's messages on standard error: numbers, and the user's own
+// text quoted so that it can neither flood nor garble the terminal.
+#pragma once
+
+#include "FormulaLimit.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vibroconv {
+
+// The most characters of a user's text a message quotes.
+inline constexpr std::size_t maxQuoted = 60;
+
+// Appends `text` (the user's, meant to be UTF-8) in single quotes: at most maxQuoted
+// characters of it, followed by "…" when there is more. Control characters (below 32, 127,
+// and U+0080 to U+009F) and bytes that are not part of a UTF-8 character are shown as \xNN,
+// one for each byte; such a byte or character counts as one character.
+void appendQuoted(std::string& out, std::string_view text);
+
+// `text` quoted as appendQuoted quotes it.
+std::string quote(std::string_view text);
+
+// Appends the decimal digits of `number`.
+void appendNumber(std::string& out, unsigned long long number);
+
+// Why an evaluation that ran into one of the engine's limits failed: the formula of
+// `length` characters was too long, or it nested too deep at `position`. Empty for
+// FormulaLimit::none.
+std::string limitMessage(flowkit::FormulaLimit limit, std::size_t length, std::int16_t position);
+
+} // namespace vibroconv
