@@ -15,8 +15,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -179,6 +181,16 @@ private:
     pid_t pid_;
     std::string pending_;
 };
+
+// The parts one after another. (Not a literal + std::string: GCC 12 at -O3 warns, wrongly,
+// about the copy that makes.)
+std::string joined(std::initializer_list<std::string_view> parts)
+{
+    std::string s;
+    for (const std::string_view part : parts)
+        s += part;
+    return s;
+}
 
 std::vector<std::string> lines(const std::string& text)
 {
@@ -727,25 +739,25 @@ TEST(Cli, LoneDashReadsStandardInput)
 TEST(Cli, ByteOrderMarkAtTheStartIsNoPartOfTheFirstLine)
 {
     const std::string mark = "\xEF\xBB\xBF";
-    const CliRun marked = runCli({}, mark + "20\r\n100\r\n");
+    const CliRun marked = runCli({}, joined({mark, "20\r\n100\r\n"}));
     EXPECT_EQ(marked.status, 0);
     EXPECT_EQ(marked.out, "0.000000499999999502977\n0.00499999997514887\n");
     EXPECT_EQ(marked.err, "");
-    const CliRun eval = runCli({"--eval", "%1 * %2", "-"}, mark + "3 4\n");
+    const CliRun eval = runCli({"--eval", "%1 * %2", "-"}, joined({mark, "3 4\n"}));
     EXPECT_EQ(eval.out, "12\n");
     EXPECT_EQ(eval.err, "");
     // Anywhere else it is a character of its line.
-    const CliRun later = runCli({}, "20\n" + mark + "100\n");
+    const CliRun later = runCli({}, joined({"20\n", mark, "100\n"}));
     EXPECT_EQ(later.status, 1);
-    EXPECT_EQ(later.err, "vibroconv-cli: entry 2 '" + mark + "100': not a number\n");
+    EXPECT_EQ(later.err, joined({"vibroconv-cli: entry 2 '", mark, "100': not a number\n"}));
 }
 
 TEST(Cli, MessagesQuoteAtMostSixtyCharacters)
 {
     // Not a number; as long as one argument may be (128 KiB) and a line of input less than
     // the longest (1 MiB).
-    const std::string entry = std::string(100000, '7') + "x";
-    const std::string shown = "'" + std::string(60, '7') + "\xE2\x80\xA6'";
+    const std::string entry = joined({std::string(100000, '7'), "x"});
+    const std::string shown = joined({"'", std::string(60, '7'), "\xE2\x80\xA6'"});
     const std::string controls(1 << 20, '\x1B');
     std::string escaped = "'";
     for (int i = 0; i < 60; ++i)
@@ -757,21 +769,25 @@ TEST(Cli, MessagesQuoteAtMostSixtyCharacters)
         std::string input;
         std::string err;
     } cases[] = {
-        {{entry}, "", "vibroconv-cli: entry 1 " + shown + ": not a number\n"},
-        {{}, entry + "\n", "vibroconv-cli: entry 1 " + shown + ": not a number\n"},
+        {{entry}, "", joined({"vibroconv-cli: entry 1 ", shown, ": not a number\n"})},
+        {{}, joined({entry, "\n"}), joined({"vibroconv-cli: entry 1 ", shown, ": not a number\n"})},
         {{},
-         std::string(3 << 20, '7') + "\n",
-         "vibroconv-cli: entry 1 " + shown + ": entry too long\n"},
-        {{}, controls + "\n", "vibroconv-cli: entry 1 " + escaped + ": not a number\n"},
-        {{"--to-db", entry}, "", "vibroconv-cli: entry 1 " + shown + ": not a number\n"},
-        {{"--eval", "%1", entry}, "", "vibroconv-cli: argument 1 " + shown + ": not a number\n"},
-        {{"--eval", "%1", "-"},
-         "1 " + entry + "\n",
-         "vibroconv-cli: line 1: argument 2 " + shown + ": not a number\n"},
-        {{"--" + std::string(100000, '7')},
+         joined({std::string(3 << 20, '7'), "\n"}),
+         joined({"vibroconv-cli: entry 1 ", shown, ": entry too long\n"})},
+        {{},
+         joined({controls, "\n"}),
+         joined({"vibroconv-cli: entry 1 ", escaped, ": not a number\n"})},
+        {{"--to-db", entry}, "", joined({"vibroconv-cli: entry 1 ", shown, ": not a number\n"})},
+        {{"--eval", "%1", entry},
          "",
-         "vibroconv-cli: unknown option '--" + std::string(58, '7') +
-             "\xE2\x80\xA6'\nTry 'vibroconv-cli --help'.\n"},
+         joined({"vibroconv-cli: argument 1 ", shown, ": not a number\n"})},
+        {{"--eval", "%1", "-"},
+         joined({"1 ", entry, "\n"}),
+         joined({"vibroconv-cli: line 1: argument 2 ", shown, ": not a number\n"})},
+        {{joined({"--", std::string(100000, '7')})},
+         "",
+         joined({"vibroconv-cli: unknown option '--", std::string(58, '7'),
+                 "\xE2\x80\xA6'\nTry 'vibroconv-cli --help'.\n"})},
     };
     for (const auto& c : cases) {
         const CliRun run = runCli(c.args, c.input);
@@ -793,7 +809,7 @@ TEST(Cli, FormulaLimitsAreNamed)
 {
     const std::string tooLong(40000, '0');
     const std::string tooLongMessage = "formula too long: 40000 characters, at most 32765";
-    const std::string tooDeep = std::string(200, '(') + "1" + std::string(200, ')');
+    const std::string tooDeep = joined({std::string(200, '('), "1", std::string(200, ')')});
     const std::string tooDeepMessage =
         "formula nested too deep at position 201: at most 199 brackets or calls inside one "
         "another";
@@ -806,20 +822,20 @@ TEST(Cli, FormulaLimitsAreNamed)
         std::string err;
     } cases[] = {
         {{"--eval", std::string(32765, '0')}, "", 0, "0\n", ""},
-        {{"--eval", tooLong}, "", 1, "", "vibroconv-cli: " + tooLongMessage + "\n"},
-        {{"--eval", std::string(199, '(') + "1" + std::string(199, ')')}, "", 0, "1\n", ""},
-        {{"--eval", tooDeep}, "", 1, "", "vibroconv-cli: " + tooDeepMessage + "\n"},
+        {{"--eval", tooLong}, "", 1, "", joined({"vibroconv-cli: ", tooLongMessage, "\n"})},
+        {{"--eval", joined({std::string(199, '('), "1", std::string(199, ')')})}, "", 0, "1\n", ""},
+        {{"--eval", tooDeep}, "", 1, "", joined({"vibroconv-cli: ", tooDeepMessage, "\n"})},
         {{"--eval", tooLong, "-"},
          "1\n2\n",
          1,
          "\n\n",
-         "vibroconv-cli: line 1: " + tooLongMessage + "\nvibroconv-cli: line 2: " + tooLongMessage +
-             "\n"},
+         joined({"vibroconv-cli: line 1: ", tooLongMessage,
+                 "\nvibroconv-cli: line 2: ", tooLongMessage, "\n"})},
         {{"--eval", tooDeep, "-"},
          "1\n",
          1,
          "\n",
-         "vibroconv-cli: line 1: " + tooDeepMessage + "\n"},
+         joined({"vibroconv-cli: line 1: ", tooDeepMessage, "\n"})},
     };
     for (const auto& c : cases) {
         const CliRun run = runCli(c.args, c.input);
@@ -845,10 +861,10 @@ TEST(Cli, ProcessStartedAt53BitsPrintsTheSameBytes)
         const long fraction = std::labs(tenThousandths % 10000);
         std::string fractionText = std::to_string(fraction);
         fractionText.insert(0, 4 - fractionText.size(), '0');
-        const std::string level = (tenThousandths < 0 && whole == 0 ? "-" : "") +
-                                  std::to_string(whole) + "." + fractionText;
-        levels += level + "\n";
-        pairs += level + " " + std::to_string(i % 97) + ".25\n";
+        const std::string level = joined({tenThousandths < 0 && whole == 0 ? "-" : "",
+                                          std::to_string(whole), ".", fractionText});
+        levels += joined({level, "\n"});
+        pairs += joined({level, " ", std::to_string(i % 97), ".25\n"});
     }
     const std::string none;
     const struct

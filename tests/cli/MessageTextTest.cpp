@@ -4,11 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 using namespace vibroconv;
 
 namespace {
+
+// The parts one after another. (Not a literal + std::string: GCC 12 at -O3 warns, wrongly,
+// about the copy that makes.)
+std::string joined(std::initializer_list<std::string_view> parts)
+{
+    std::string s;
+    for (const std::string_view part : parts)
+        s += part;
+    return s;
+}
 
 TEST(MessageText, QuotedText)
 {
@@ -37,9 +49,9 @@ TEST(MessageText, QuotedText)
         {"\xED\xA0\x80", "'\\xED\\xA0\\x80'"},          // a surrogate
         {"\xF4\x90\x80\x80", "'\\xF4\\x90\\x80\\x80'"}, // beyond U+10FFFF
         {"\xF0\x9F\x98\x80", "'\xF0\x9F\x98\x80'"},     // U+1F600 stays
-        {sixty, "'" + sixty + "'"},
-        {sixty + "8", "'" + sixty + "\xE2\x80\xA6'"},
-        {std::string(1 << 20, 'x'), "'" + std::string(60, 'x') + "\xE2\x80\xA6'"},
+        {sixty, joined({"'", sixty, "'"})},
+        {joined({sixty, "8"}), joined({"'", sixty, "\xE2\x80\xA6'"})},
+        {std::string(1 << 20, 'x'), joined({"'", std::string(60, 'x'), "\xE2\x80\xA6'"})},
     };
     for (const auto& c : cases)
         EXPECT_EQ(quote(c.text), c.shown) << c.shown;
@@ -51,13 +63,13 @@ TEST(MessageText, SixtyCharactersAtMostWhateverTheyAre)
     std::string letters;
     for (int i = 0; i < 61; ++i)
         letters += "ж";
-    EXPECT_EQ(quote(letters), "'" + letters.substr(0, 120) + "\xE2\x80\xA6'");
+    EXPECT_EQ(quote(letters), joined({"'", letters.substr(0, 120), "\xE2\x80\xA6'"}));
     // A line of control bytes: each shown as four characters, 60 of them at most.
     const std::string controls(4 << 20, '\x1B');
     std::string shown = "'";
     for (int i = 0; i < 60; ++i)
         shown += "\\x1B";
-    EXPECT_EQ(quote(controls), shown + "\xE2\x80\xA6'");
+    EXPECT_EQ(quote(controls), joined({shown, "\xE2\x80\xA6'"}));
 }
 
 TEST(MessageText, Limits)
