@@ -9,7 +9,6 @@ set -eu
 wine=$1 objdump=$2 setup=$3 zip=$4 version=$5
 export WINEDEBUG=-all
 [ -n "${WINEPREFIX:-}" ] || { echo "WINEPREFIX is not set"; exit 1; }
-server=$(dirname "$wine")/wineserver
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*"; exit 1; }
@@ -32,7 +31,6 @@ for mode in AllUsers CurrentUser; do
     hive=HKLM
     [ $mode = CurrentUser ] && hive=HKCU
     "$wine" "$work/vibroconv-setup.exe" /S /$mode || fail "$mode: the installer failed"
-    "$server" -w
     [ "$(value $hive DisplayVersion)" = "$version" ] || fail "$mode: no DisplayVersion $version"
     [ -n "$(value $hive Publisher)" ] || fail "$mode: no Publisher"
     [ -n "$(value $hive EstimatedSize)" ] || fail "$mode: no EstimatedSize"
@@ -48,7 +46,14 @@ for mode in AllUsers CurrentUser; do
     case "$uninstall" in *' /S') ;; *) fail "$mode: QuietUninstallString '$uninstall'" ;; esac
     eval "set -- $uninstall"
     "$wine" "$@" || fail "$mode: the uninstaller failed"
-    "$server" -w
+    # The uninstaller runs on as a copy of itself in the temporary folder (so that it can
+    # remove its own file): wait until the program's folder and its entry are gone.
+    folder=$("$wine" winepath -u "$location" 2>/dev/null)
+    for _ in $(seq 120); do
+        [ -z "$(value $hive DisplayName)" ] && [ ! -e "$folder" ] && break
+        sleep 0.5
+    done
+    sleep 1 # the copy's last steps
     snapshot >"$work/after"
     diff "$work/before" "$work/after" || fail "$mode: the uninstaller left the above behind"
 done
