@@ -16,7 +16,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import Atspi, GLib
+from gi.repository import Atspi, Gio, GLib
 
 program = sys.argv[1]
 caption = "перевод виброскорости из  дБ в м/с"
@@ -90,12 +90,34 @@ env.pop("WAYLAND_DISPLAY", None)
 # string checks report; they stay strict for every other test.
 if "ASAN_OPTIONS" in env:
     env["ASAN_OPTIONS"] += ":strict_string_checks=0"
-tool = subprocess.Popen([program], env=env)
-changes = []
-try:
-    pyatspi.Registry.registerEventListener(
-        lambda e: changes.append((e.type, e.source, e.any_data)), "object:text-changed")
 
+
+def registered_events():
+    """The events that listeners have asked the AT-SPI registry for, as it names them
+    ("Object:TextChanged:")."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1,
+                                None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                          "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None,
+                          Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+    bus.close_sync(None)
+    return [event for _, event, *_ in reply]
+
+
+changes = []
+pyatspi.Registry.registerEventListener(
+    lambda e: changes.append((e.type, e.source, e.any_data)), "object:text-changed")
+# The listener reaches the registry on its own time; a program that starts before it has
+# would learn of it only later, and might not send the first change. So the tool starts
+# once the registry has it.
+wait_for(lambda: any(e.lower().startswith("object:textchanged") for e in registered_events()))
+tool = subprocess.Popen([program], env=env)
+try:
     app = wait_for(lambda: application(tool.pid))
     check(app is not None, "the tool is on the accessibility bus")
     if app is None:
