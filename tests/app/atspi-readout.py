@@ -79,19 +79,6 @@ def application(pid):
     return None
 
 
-xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24",
-                         "-nolisten", "tcp"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-display = ":" + xvfb.stdout.readline().decode().strip()
-env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-env.pop("WAYLAND_DISPLAY", None)
-# In a build with AddressSanitizer: libxkbcommon-x11, which reads the X keyboard map for
-# Qt, copies names with strndup from buffers that end without a NUL byte, which the strict
-# string checks report; they stay strict for every other test.
-if "ASAN_OPTIONS" in env:
-    env["ASAN_OPTIONS"] += ":strict_string_checks=0"
-
-
 def registered_events():
     """The events that listeners have asked the AT-SPI registry for, as it names them
     ("Object:TextChanged:")."""
@@ -115,7 +102,20 @@ pyatspi.Registry.registerEventListener(
 # The listener reaches the registry on its own time; a program that starts before it has
 # would learn of it only later, and might not send the first change. So the tool starts
 # once the registry has it.
-wait_for(lambda: any(e.lower().startswith("object:textchanged") for e in registered_events()))
+check(wait_for(lambda: any(e.lower().startswith("object:textchanged")
+                           for e in registered_events())),
+      "the AT-SPI registry has the text-changed listener")
+xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24",
+                         "-nolisten", "tcp"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+display = ":" + xvfb.stdout.readline().decode().strip()
+env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+env.pop("WAYLAND_DISPLAY", None)
+# In a build with AddressSanitizer: libxkbcommon-x11, which reads the X keyboard map for
+# Qt, copies names with strndup from buffers that end without a NUL byte, which the strict
+# string checks report; they stay strict for every other test.
+if "ASAN_OPTIONS" in env:
+    env["ASAN_OPTIONS"] += ":strict_string_checks=0"
 tool = subprocess.Popen([program], env=env)
 try:
     app = wait_for(lambda: application(tool.pid))
