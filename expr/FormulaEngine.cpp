@@ -123,7 +123,6 @@ Evaluation FormulaEngine::evaluate(ArgumentSource& source, Reading reading)
 [[gnu::noinline]] Evaluation FormulaEngine::evaluatePinned(ArgumentSource& source, Reading reading)
 {
     const bool kept = reading == Reading::kept && keepsProgramPinned();
-    evaluating_ = true;
 
     arguments_.forget();
     if (position_ >= 0) // the previous evaluation failed
@@ -133,18 +132,27 @@ Evaluation FormulaEngine::evaluate(ArgumentSource& source, Reading reading)
     std::int16_t code = errNone;
     std::int16_t pos = 0; // the lexer's read position where the evaluation stopped
     FormulaLimit limit = formulaRefused_ ? FormulaLimit::length : FormulaLimit::none;
-    if (kept) {
-        code = program_->run(source, arguments_, lastResult_, angleFactor_, value, pos);
-    } else {
-        OnePass mode(source, arguments_, lastResult_, angleFactor_);
-        Grammar<OnePass> grammar(formulaText_, argCount_, mode);
-        grammar.run(value);
-        code = grammar.errorCode;
-        pos = grammar.ls.pos;
-        if (grammar.nestedTooDeep)
-            limit = FormulaLimit::nesting;
+    {
+        // Busy while the source is asked; free again however the evaluation ends, a source
+        // that throws included.
+        struct Busy
+        {
+            bool& flag;
+            explicit Busy(bool& f) : flag(f) { flag = true; }
+            ~Busy() { flag = false; }
+        } busy(evaluating_);
+        if (kept) {
+            code = program_->run(source, arguments_, lastResult_, angleFactor_, value, pos);
+        } else {
+            OnePass mode(source, arguments_, lastResult_, angleFactor_);
+            Grammar<OnePass> grammar(formulaText_, argCount_, mode);
+            grammar.run(value);
+            code = grammar.errorCode;
+            pos = grammar.ls.pos;
+            if (grammar.nestedTooDeep)
+                limit = FormulaLimit::nesting;
+        }
     }
-    evaluating_ = false;
 
     errorCode_ = code;
     if (code == errNone) {

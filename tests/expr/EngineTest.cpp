@@ -1,9 +1,11 @@
 // The engine's state from one evaluation to the next, the arguments it reads, and an
 // evaluation or a change of settings asked for while one is in progress.
+#include "ExactPrecision.h"
 #include "Tables.h"
 #include "X87.h"
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 using namespace flowkit;
@@ -200,6 +202,42 @@ TEST(Engine, SettingsCannotChangeDuringAnEvaluation)
                 // Outside an evaluation the setters work again.
                 EXPECT_EQ(setter(meddled), errNone);
             }
+        }
+    }
+}
+
+// A source that throws when asked: the evaluation ends with the exception, and the engine
+// is left as free as after any other evaluation.
+class Throwing final : public ArgumentSource
+{
+public:
+    TData pull(std::size_t) override { throw std::runtime_error("no value"); }
+    void ask(std::size_t, TData&) override { throw std::runtime_error("no provider"); }
+};
+
+TEST(Engine, SourceThatThrowsLeavesTheEngineFree)
+{
+    for (const Reading reading : {Reading::kept, Reading::onePass}) {
+        for (const char* formula : {"1 + %1", "2 * %1(3)"}) {
+            SCOPED_TRACE(std::string(formula) +
+                         (reading == Reading::kept ? ", kept" : ", one pass"));
+            FormulaEngine engine;
+            engine.setUp({1, formula, 0.0, false});
+            Throwing throwing;
+            // Started at 53-bit precision, the thread gets that word back.
+            const std::uint16_t before = ExactPrecision::read();
+            ExactPrecision::write(0x027F);
+            EXPECT_THROW(engine.evaluate(throwing, reading), std::runtime_error);
+            const std::uint16_t after = ExactPrecision::read();
+            ExactPrecision::write(before);
+            EXPECT_EQ(after, 0x027F);
+            EXPECT_FALSE(engine.evaluating());
+            EXPECT_EQ(engine.setFormula("%1 * 2"), errNone);
+            const std::vector<double> args = {4};
+            ListedArguments listed(args);
+            const Evaluation e = engine.evaluate(listed, reading);
+            EXPECT_EQ(e.errorCode, errNone);
+            EXPECT_EQ(e.value, 8.0);
         }
     }
 }
