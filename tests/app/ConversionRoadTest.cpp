@@ -11,6 +11,7 @@
 #include "TControlImpl.h"
 #include "TConversionScheme.h"
 #include "TEdit.h"
+#include "WindowTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +55,7 @@ protected:
                 boxes.push_back(caption + ": " + text);
             });
         vibroconv::startStep();
-        QWidget* window = widgetOf(scheme.MainWindow->form());
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(activate(scheme.MainWindow->form()));
         input()->setFocus();
     }
     void TearDown() override

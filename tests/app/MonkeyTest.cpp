@@ -24,6 +24,7 @@
 #include "TConversionScheme.h"
 #include "TEdit.h"
 #include "TextNumbers.h"
+#include "WindowTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -92,9 +93,7 @@ protected:
                 boxes.push_back(caption + ": " + text);
             });
         vibroconv::startStep();
-        QWidget* window = widgetOf(scheme.MainWindow->form());
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(activate(scheme.MainWindow->form()));
         input = qobject_cast<QLineEdit*>(widgetOf(*scheme.InputEdit->window()));
         memo = widgetOf(*scheme.MessageMemo->window());
         result = qobject_cast<QLineEdit*>(widgetOf(*scheme.ResultEdit->window()));

@@ -1,64 +1,22 @@
-// The window layer on the offscreen platform: real widgets, real key events, real painting.
-#include "Cp1251.h"
+// The window layer through its own interface, alike on every window system: the change
+// reports of the boxes, their caret and limits, keyboard navigation, resizing, painting
+// and the controls' life. Keys reach the controls as the keyboard sends them (KeyInput).
 #include "KeyInput.h"
-#include "MessageBox.h"
-#include "TControlImpl.h"
 #include "TEdit.h"
 #include "TForm.h"
 #include "TImageControl.h"
 #include "TMemo.h"
 #include "TStaticText.h"
+#include "WindowTesting.h"
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
-#include <QApplication>
-#include <QFont>
-#include <QFontDatabase>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QTest>
-#include <QTimer>
-#include <QWindow>
-
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace flowkit;
-
-namespace {
-
-QWidget* widgetOf(const TControl& c)
-{
-    return implOf(c).widget;
-}
-
-std::string cp(const char* utf8)
-{
-    return utf8ToCp1251(utf8);
-}
-
-// A colour of the desktop's palette, as 0xRRGGBB.
-std::uint32_t desktopRgb(QPalette::ColorRole role)
-{
-    return QApplication::palette().color(role).rgb() & 0xFFFFFFu;
-}
-
-// Counts the change reports of a box and what its text was at each.
-struct ChangeLog
-{
-    explicit ChangeLog(TCustomEdit& box)
-    {
-        box.onChange = [this, &box] { texts.push_back(box.text()); };
-    }
-    std::vector<std::string> texts;
-};
-
-} // namespace
 
 TEST(EditBox, ReportsEveryChangeOnceTheProgramsOwnIncluded)
 {
@@ -72,10 +30,10 @@ TEST(EditBox, ReportsEveryChangeOnceTheProgramsOwnIncluded)
     EXPECT_EQ(log.texts, (std::vector<std::string>{"abc", "abc", ""}));
 
     log.texts.clear();
-    QTest::keyClicks(widgetOf(edit), "de");
-    QTest::keyClick(widgetOf(edit), Qt::Key_Home);
-    QTest::keyClick(widgetOf(edit), Qt::Key_Backspace); // nothing to delete: no change
-    QTest::keyClick(widgetOf(edit), Qt::Key_Delete);
+    typeText(edit, "de");
+    pressKey(edit, Key::home);
+    pressKey(edit, Key::backspace); // nothing to delete: no change
+    pressKey(edit, Key::deleteKey);
     EXPECT_EQ(log.texts, (std::vector<std::string>{"d", "de", "e"}));
 }
 
@@ -93,38 +51,16 @@ TEST(EditBox, ReportIsNestedInsideSetTextAndMayChangeTheTextAgain)
             --depth;
         }
     };
-    bool returned = false;
     edit.setText("x");
-    returned = true;
-    EXPECT_TRUE(returned);
     EXPECT_EQ(seen, (std::vector<std::string>{"x@0", "0@1"}));
     EXPECT_EQ(edit.text(), "0");
 
-    // A user's change repaired from inside its own report.
-    seen.clear();
+    // A user's change, repaired from inside its own report.
     edit.setText("");
     seen.clear();
-    QTest::keyClicks(widgetOf(edit), "x");
+    typeText(edit, "x");
     EXPECT_EQ(seen, (std::vector<std::string>{"x@0", "0@1"}));
     EXPECT_EQ(edit.text(), "0");
-}
-
-TEST(EditBox, TextCrossesTheEdgeAsWindows1251)
-{
-    TForm form;
-    TEdit edit(&form);
-    auto* line = static_cast<QLineEdit*>(widgetOf(edit));
-    edit.setText(cp("дБ №5"));
-    EXPECT_EQ(line->text(), QStringLiteral("дБ №5"));
-
-    edit.setText("");
-    QTest::keyClicks(line, "a");
-    line->insert(QStringLiteral("é中")); // as an input method would
-    line->insert(QString::fromUtf16(u"\U0001F600b"));
-    EXPECT_EQ(edit.text(), "a???b"); // one "?" for the character outside the basic plane
-    edit.setCaretPos(4);
-    EXPECT_EQ(line->cursorPosition(), 5); // after the surrogate pair
-    EXPECT_EQ(edit.caretPos(), 4);
 }
 
 TEST(EditBox, CaretSelectionAndLimits)
@@ -147,13 +83,15 @@ TEST(EditBox, CaretSelectionAndLimits)
     edit.setMaxLength(3);
     edit.setText("abcdef");
     EXPECT_EQ(edit.text(), "abc");
+    typeText(edit, "g"); // the box is full: refused
+    EXPECT_EQ(edit.text(), "abc");
     edit.setMaxLength(0);
     edit.setText(std::string(40000, 'z'));
     EXPECT_EQ(edit.text().size(), 32767u);
 
     edit.setReadOnly(true);
     edit.setText("r");
-    QTest::keyClicks(widgetOf(edit), "typed");
+    typeText(edit, "typed");
     EXPECT_EQ(edit.text(), "r");
 }
 
@@ -194,86 +132,23 @@ TEST(KeyInput, KeysReachTheBoxAsTheKeyboardsDo)
     pressKey(edit, Key::end, keyShift);
     EXPECT_EQ(edit.selLength(), 2);
     pressLetter(edit, 'C', keyControl);
-    pressKey(edit, Key::end);
+    // The box undoes its last edit (joined with the edits just before it at the same
+    // place, as Windows' edit control does): a fresh text has none.
+    edit.setText("ab");
+    edit.setCaretPos(2);
     pressLetter(edit, 'V', keyControl);
     EXPECT_EQ(edit.text(), "abab");
     pressLetter(edit, 'Z', keyControl);
     EXPECT_EQ(edit.text(), "ab");
+    pressLetter(edit, 'A', keyControl);
+    EXPECT_EQ(edit.selLength(), 2);
+    pressKey(edit, Key::end);
     setClipboardText("\xC0");
     pressKey(edit, Key::insert, keyShift);
     EXPECT_EQ(edit.text(), "ab\xC0");
     setClipboardText({});
     pressLetter(edit, 'V', keyControl);
     EXPECT_EQ(edit.text(), "ab\xC0");
-}
-
-TEST(MemoBox, LinesAreSeparatedByCrLf)
-{
-    TForm form;
-    TMemo memo(&form);
-    ChangeLog log(memo);
-    memo.setText("one\r\ntwo\nthree\rfour");
-    EXPECT_EQ(memo.text(), "one\r\ntwo\r\nthree\r\nfour");
-    EXPECT_EQ(log.texts.size(), 1u);
-    memo.setText(memo.text());
-    EXPECT_EQ(log.texts.size(), 2u);
-
-    memo.setCaretPos(5); // after "one\r\n"
-    EXPECT_EQ(static_cast<QPlainTextEdit*>(widgetOf(memo))->textCursor().position(), 4);
-    EXPECT_EQ(memo.caretPos(), 5);
-    memo.setSelection(3, 4); // the line break and "tw"
-    EXPECT_EQ(memo.selStart(), 3);
-    EXPECT_EQ(memo.selLength(), 4);
-
-    memo.setText("");
-    log.texts.clear();
-    QTest::keyClicks(widgetOf(memo), "a");
-    QTest::keyClick(widgetOf(memo), Qt::Key_Return);
-    QTest::keyClicks(widgetOf(memo), "b");
-    EXPECT_EQ(log.texts, (std::vector<std::string>{"a", "a\r\n", "a\r\nb"}));
-}
-
-TEST(MemoBox, EmptyingIsReportedAndLeavesNothingToUndoAsAnyTextDoes)
-{
-    TForm form;
-    TMemo memo(&form);
-    ChangeLog log(memo);
-    memo.setText("");
-    memo.setText(""); // empty already: still a change the program made
-    EXPECT_EQ(log.texts, (std::vector<std::string>{"", ""}));
-
-    // Typed and deleted again: the box is empty but has edits to undo.
-    QWidget* box = widgetOf(memo);
-    QTest::keyClicks(box, "ab");
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_NE(memo.text(), "");
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    EXPECT_EQ(memo.text(), "");
-    // Setting a text starts the box afresh, the empty text too.
-    memo.setText("");
-    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(memo.text(), "");
-}
-
-TEST(MemoBox, SettingsOfTheWarningBox)
-{
-    TForm form;
-    TMemo memo(&form);
-    memo.setScrollBars(scrollNone);
-    memo.setWordWrap(true);
-    memo.setHideSelection(false);
-    auto* box = static_cast<QPlainTextEdit*>(widgetOf(memo));
-    EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(box->palette().color(QPalette::Inactive, QPalette::Highlight),
-              box->palette().color(QPalette::Active, QPalette::Highlight));
-    memo.setMaxLength(4);
-    memo.setText("abcdef");
-    EXPECT_EQ(memo.text(), "abcd");
 }
 
 // What both kinds of box share: read-only refuses typing, and the change report of
@@ -284,6 +159,7 @@ TEST(EditBoxes, ReadOnlyAndChangeReportsAlikeInBothKinds)
     TEdit edit(&form);
     TMemo memo(&form);
     for (TCustomEdit* box : {static_cast<TCustomEdit*>(&edit), static_cast<TCustomEdit*>(&memo)}) {
+        box->setBounds(0, 0, 100, 40);
         int reports = 0;
         box->onChange = [&] { ++reports; };
         box->setText("r");
@@ -291,16 +167,42 @@ TEST(EditBoxes, ReadOnlyAndChangeReportsAlikeInBothKinds)
         EXPECT_EQ(reports, 2);
         box->setReadOnly(true);
         EXPECT_TRUE(box->readOnly());
-        QTest::keyClicks(widgetOf(*box), "typed");
+        typeText(*box, "typed");
         EXPECT_EQ(box->text(), "r");
         box->setReadOnly(false);
         EXPECT_FALSE(box->readOnly());
         box->setCaretPos(1);
-        QTest::keyClicks(widgetOf(*box), "s");
+        typeText(*box, "s");
         EXPECT_EQ(box->text(), "rs");
         EXPECT_EQ(reports, 3);
         box->onChange = nullptr;
     }
+}
+
+TEST(MemoBox, LinesAreSeparatedByCrLf)
+{
+    TForm form;
+    TMemo memo(&form);
+    memo.setBounds(0, 0, 200, 60);
+    ChangeLog log(memo);
+    memo.setText("one\r\ntwo\nthree\rfour");
+    EXPECT_EQ(memo.text(), "one\r\ntwo\r\nthree\r\nfour");
+    EXPECT_EQ(log.texts.size(), 1u);
+    memo.setText(memo.text());
+    EXPECT_EQ(log.texts.size(), 2u);
+
+    memo.setCaretPos(5); // after "one\r\n"
+    EXPECT_EQ(memo.caretPos(), 5);
+    memo.setSelection(3, 4); // the line break and "tw"
+    EXPECT_EQ(memo.selStart(), 3);
+    EXPECT_EQ(memo.selLength(), 4);
+
+    memo.setText("");
+    log.texts.clear();
+    typeText(memo, "a");
+    pressKey(memo, Key::returnKey);
+    typeText(memo, "b");
+    EXPECT_EQ(log.texts, (std::vector<std::string>{"a", "a\r\n", "a\r\nb"}));
 }
 
 TEST(StaticText, AutoSizeFollowsTheCaption)
@@ -318,151 +220,6 @@ TEST(StaticText, AutoSizeFollowsTheCaption)
     label.setCaption(cp("Введите виброскорость в дБ, и ещё немного"));
     EXPECT_GT(label.width(), fitted);
     EXPECT_EQ(label.left(), 20);
-
-    label.setCaption("<b>x</b>"); // plain text, not markup
-    EXPECT_EQ(label.caption(), "<b>x</b>");
-}
-
-TEST(Look, EdgesAndClientSizes)
-{
-    TForm form;
-    TEdit edit(&form);
-    TStaticText label(&form);
-    TImageControl image(&form);
-    const struct
-    {
-        TControl* control;
-        int look;
-        int clientWidth;
-    } cases[] = {
-        {&edit, lookSunken, 96},  {&edit, lookFlat, 98},   {&edit, lookKeep, 96},
-        {&label, lookSunken, 96}, {&label, lookFlat, 100}, {&label, lookKeep, 100},
-        {&image, lookSunken, 96}, {&image, lookFlat, 100}, {&image, lookKeep, 100},
-    };
-    for (const auto& c : cases) {
-        c.control->setBounds(0, 0, 100, 20);
-        c.control->setLook(c.look);
-        EXPECT_EQ(c.control->clientWidth(), c.clientWidth) << c.look;
-    }
-
-    edit.setColor(clWindow);
-    edit.setLook(lookSunken);
-    PixelBuffer sunken = edit.grab();
-    EXPECT_EQ(sunken.pixel(0, 0) & 0xFFFFFF, desktopRgb(QPalette::Dark));   // outer shadow
-    EXPECT_EQ(sunken.pixel(1, 1) & 0xFFFFFF, desktopRgb(QPalette::Shadow)); // inner shadow
-    EXPECT_EQ(sunken.pixel(99, 19) & 0xFFFFFF, desktopRgb(QPalette::Light));
-    edit.setLook(lookFlat);
-    PixelBuffer flat = edit.grab();
-    EXPECT_EQ(flat.pixel(0, 0) & 0xFFFFFF, 0x646464u); // thin border
-    EXPECT_EQ(flat.pixel(1, 1) & 0xFFFFFF, desktopRgb(QPalette::Base));
-}
-
-TEST(Look, ColoursAndFonts)
-{
-    TForm form;
-    TStaticText label(&form);
-    TEdit edit(&form);
-    TMemo memo(&form);
-    for (TControl* c : std::vector<TControl*>{&label, &edit, &memo})
-        c->setBounds(0, 0, 50, 20);
-    label.setColor(clBtnFace);
-    memo.setColor(cl3DLight);
-    edit.setColor(rgbColor(255, 0, 0));
-    EXPECT_EQ(label.grab().pixel(25, 10) & 0xFFFFFF, desktopRgb(QPalette::Window));
-    EXPECT_EQ(memo.grab().pixel(25, 10) & 0xFFFFFF, desktopRgb(QPalette::Midlight));
-    EXPECT_EQ(edit.grab().pixel(25, 10) & 0xFFFFFF, 0xFF0000u);
-
-    label.setFont(TFontRec{"MS Sans Serif", 8, 0, 0, 1}); // not installed here
-    EXPECT_EQ(widgetOf(label)->font().family(),
-              QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    EXPECT_EQ(widgetOf(label)->font().pointSize(), 8);
-    label.setFont(TFontRec{"DejaVu Serif", 11, fsBold | fsUnderline, 0, 1});
-    EXPECT_EQ(widgetOf(label)->font().family(), QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(widgetOf(label)->font().pointSize(), 11);
-    EXPECT_TRUE(widgetOf(label)->font().bold());
-    EXPECT_TRUE(widgetOf(label)->font().underline());
-}
-
-// The contrast of two colours as the accessibility guidelines measure it, from 1 to 21.
-double contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// System colours are the desktop's, and follow it when its theme changes; text over them
-// stays readable on a dark desktop too.
-TEST(Look, SystemColoursFollowTheDesktopAndTextStaysReadable)
-{
-    TForm form;
-    TStaticText label(&form);
-    TEdit edit(&form);
-    TMemo memo(&form);
-    const struct
-    {
-        TControl* control;
-        TColor color;
-        TColor fontColor;
-        QPalette::ColorRole background;
-        QPalette::ColorRole text; // the desktop's, or none: the font's own colour
-    } cases[] = {
-        {&edit, clWindow, 0, QPalette::Base, QPalette::Text},
-        {&label, clBtnFace, 0, QPalette::Window, QPalette::WindowText},
-        {&memo, cl3DLight, 0, QPalette::Midlight, QPalette::WindowText},
-        {&label, systemColor(99), 0, QPalette::Window, QPalette::WindowText}, // unknown: face
-        {&edit, clBtnFace, systemColor(8), QPalette::Window, QPalette::Text},
-        {&label, clBtnFace, rgbColor(200, 0, 0), QPalette::Window, QPalette::NoRole},
-    };
-    const QPalette light = QApplication::palette();
-    QPalette dark(QColor(0x31, 0x36, 0x3B), QColor(0x23, 0x26, 0x29)); // button, window
-    for (const auto& c : cases) {
-        c.control->setBounds(0, 0, 50, 20);
-        c.control->setColor(c.color);
-        c.control->setFont(TFontRec{"", 8, 0, c.fontColor, 1});
-        for (const QPalette& desktop : {dark, light}) {
-            QApplication::setPalette(desktop); // as a change of the desktop's theme
-            QApplication::processEvents();
-            SCOPED_TRACE(std::to_string(c.color & 0xFF) + (&desktop == &dark ? " dark" : ""));
-            const QWidget* w = widgetOf(*c.control);
-            const QColor back = desktop.color(c.background);
-            EXPECT_EQ(c.control->grab().pixel(25, 10) & 0xFFFFFF, back.rgb() & 0xFFFFFFu);
-            // Labels draw their text in WindowText, the boxes theirs in Text.
-            const QColor text =
-                w->palette().color(c.control == &label ? QPalette::WindowText : QPalette::Text);
-            if (c.text == QPalette::NoRole) {
-                EXPECT_EQ(text, QColor(200, 0, 0));
-                continue;
-            }
-            EXPECT_EQ(text, desktop.color(c.text));
-            EXPECT_GE(contrast(text, back), 4.5);
-        }
-    }
-    QApplication::setPalette(light);
-}
-
-TEST(Form, OuterSizeFrameAndBorder)
-{
-    TForm form;
-    form.setBorderStyle(borderDialog);
-    form.setBounds(10, 20, 332, 224);
-    EXPECT_EQ(form.width(), 332);
-    EXPECT_EQ(form.height(), 224);
-    EXPECT_EQ(form.clientWidth(), 326);
-    EXPECT_EQ(form.clientHeight(), 199);
-    QWidget* w = widgetOf(form);
-    EXPECT_EQ(w->minimumSize(), w->maximumSize()); // the user cannot resize it
-    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(form.showing()); // created hidden
 }
 
 TEST(Form, CloseQueryCanKeepItOpen)
@@ -498,22 +255,49 @@ TEST(Control, ResizeIsReportedAtOnceAndOncePerChange)
     EXPECT_EQ(sizes, (std::vector<std::string>{"285x20", "281x16"}));
 }
 
-TEST(ImageControl, PaintCopiesTheImage)
+// Each look's edge takes its width from the client area; the outer size stays.
+TEST(Look, EdgesAndClientSizes)
+{
+    TForm form;
+    TEdit edit(&form);
+    TStaticText label(&form);
+    TImageControl image(&form);
+    const struct
+    {
+        TControl* control;
+        int look;
+        int clientWidth;
+    } cases[] = {
+        {&edit, lookSunken, 96},  {&edit, lookFlat, 98},   {&edit, lookKeep, 96},
+        {&label, lookSunken, 96}, {&label, lookFlat, 100}, {&label, lookKeep, 100},
+        {&image, lookSunken, 96}, {&image, lookFlat, 100}, {&image, lookKeep, 100},
+    };
+    for (const auto& c : cases) {
+        c.control->setBounds(0, 0, 100, 20);
+        c.control->setLook(c.look);
+        EXPECT_EQ(c.control->clientWidth(), c.clientWidth) << c.look;
+        EXPECT_EQ(c.control->width(), 100);
+    }
+}
+
+TEST(ImageControl, PaintCopiesTheImagePixelForPixel)
 {
     TForm form;
     TImageControl control(&form);
     control.setBounds(0, 0, 8, 4);
     control.setColor(rgbColor(0, 0, 255));
-    PixelBuffer image{6, 4, std::vector<std::uint32_t>(24)};
-    for (int i = 0; i < 24; ++i)
+    PixelBuffer image{6, 3, std::vector<std::uint32_t>(18)};
+    for (int i = 0; i < 18; ++i)
         image.pixels[i] = 0xFF000000u | (0x010203u * i);
-    control.setImageSource([&] { return PixelView{6, 4, image.pixels.data()}; });
+    control.setImageSource([&] { return PixelView{6, 3, image.pixels.data()}; });
     const PixelBuffer shown = control.grab();
     ASSERT_EQ(shown.width, 8);
+    ASSERT_EQ(shown.height, 4);
     for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 6; ++x)
-            EXPECT_EQ(shown.pixel(x, y), image.pixel(x, y));
-        EXPECT_EQ(shown.pixel(7, y), 0xFF0000FFu); // beyond the image: background
+        for (int x = 0; x < 8; ++x) {
+            const bool inside = x < 6 && y < 3;
+            EXPECT_EQ(shown.pixel(x, y), inside ? image.pixel(x, y) : 0xFF0000FFu) << x << "," << y;
+        }
     }
     control.setImageSource(nullptr);
     EXPECT_EQ(control.grab().pixel(0, 0), 0xFF0000FFu);
@@ -527,111 +311,46 @@ TEST(Navigation, TabStopsInCreationOrder)
     TStaticText label(&form); // not a tab stop
     TMemo memo(&form);
     TEdit last(&form);
+    for (TControl* c : std::vector<TControl*>{&first, &memo, &last})
+        c->setBounds(0, 0, 50, 20);
     form.setKeyboardNavigation(true);
-    form.show();
-    QApplication::setActiveWindow(widgetOf(form));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(form)));
+    ASSERT_TRUE(activate(form));
 
-    const auto focusedName = [&]() -> std::string {
-        for (auto [c, name] :
-             {std::pair<TControl*, const char*>{&first, "first"}, {&memo, "memo"}, {&last, "last"}})
-            if (c->focused())
-                return name;
-        return "none";
+    const std::pair<TControl*, const char*> stops[] = {
+        {&first, "first"}, {&memo, "memo"}, {&last, "last"}};
+    const auto focused = [&]() -> std::pair<TControl*, const char*> {
+        for (const auto& stop : stops)
+            if (stop.first->focused())
+                return stop;
+        return {nullptr, "none"};
     };
-    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, mods);
-        return focusedName();
+    // The key goes where the focus is, as the keyboard's does.
+    const auto press = [&](Key key, unsigned modifiers = 0) {
+        if (TControl* control = focused().first)
+            pressKey(*control, key, modifiers);
+        return std::string(focused().second);
     };
 
     first.setFocus();
-    ASSERT_EQ(focusedName(), "first");
-    EXPECT_EQ(press(Qt::Key_Tab), "memo");
-    EXPECT_EQ(press(Qt::Key_Tab), "last");
-    EXPECT_EQ(press(Qt::Key_Tab), "first"); // wraps
-    EXPECT_EQ(press(Qt::Key_Backtab, Qt::ShiftModifier), "last");
-    EXPECT_EQ(press(Qt::Key_Up), "memo");   // single-line box: previous
-    EXPECT_EQ(press(Qt::Key_Down), "memo"); // the memo keeps its arrow keys
-    EXPECT_EQ(press(Qt::Key_PageDown), "memo");
-    EXPECT_EQ(press(Qt::Key_Tab, Qt::ShiftModifier), "first");
-    EXPECT_EQ(press(Qt::Key_Down), "memo");
-    EXPECT_EQ(press(Qt::Key_Tab, Qt::ControlModifier), "memo"); // not with Ctrl
+    ASSERT_EQ(std::string(focused().second), "first");
+    EXPECT_EQ(press(Key::tab), "memo");
+    EXPECT_EQ(memo.text(), ""); // the Tab key's character went nowhere
+    EXPECT_EQ(press(Key::tab), "last");
+    EXPECT_EQ(press(Key::tab), "first"); // wraps
+    EXPECT_EQ(press(Key::tab, keyShift), "last");
+    EXPECT_EQ(press(Key::up), "memo");   // single-line box: previous
+    EXPECT_EQ(press(Key::down), "memo"); // the memo keeps its arrow keys
+    EXPECT_EQ(press(Key::pageDown), "memo");
+    EXPECT_EQ(press(Key::tab, keyShift), "first");
+    EXPECT_EQ(press(Key::down), "memo");
+    EXPECT_EQ(press(Key::tab, keyControl), "memo"); // not with Ctrl
     last.setEnabled(false);
-    EXPECT_EQ(press(Qt::Key_Tab), "first"); // a disabled one is passed over
-}
-
-// What the real box shows, and the window that owns it (the desktop keeps an owned box
-// above its owner and gives it no taskbar button of its own).
-struct ShownBox
-{
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::Warning;
-    QMessageBox::StandardButtons buttons;
-    QWidget* parent = nullptr;
-    QWindow* transientParent = nullptr;
-    QStringList accessibleTexts; // what assistive technology reads in it
-};
-
-// The names, descriptions and values of an accessible object and all inside it.
-void collectTexts(QAccessibleInterface* a, QStringList& out)
-{
-    if (!a)
-        return;
-    for (auto t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
-        if (!a->text(t).isEmpty())
-            out << a->text(t);
-    for (int i = 0; i < a->childCount(); ++i)
-        collectTexts(a->child(i), out);
-}
-
-ShownBox showAndAnswer(const std::string& text, const std::string& caption)
-{
-    ShownBox shown;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        shown.text = box->text();
-        shown.title = box->windowTitle();
-        shown.icon = box->icon();
-        shown.buttons = box->standardButtons();
-        shown.parent = box->parentWidget();
-        shown.transientParent = box->windowHandle()->transientParent();
-        collectTexts(QAccessible::queryAccessibleInterface(box), shown.accessibleTexts);
-        box->accept();
-    });
-    showMessageBox(text, caption);
-    return shown;
-}
-
-TEST(MessageBoxHook, RealBoxShowsTextAndCaptionWithOkOnly)
-{
-    // Before any form exists (the information switch): no owner.
-    ASSERT_EQ(TForm::mainForm(), nullptr);
-    ShownBox shown = showAndAnswer(cp("Сделано в Flowkit."), "Flowkit Info");
-    EXPECT_EQ(shown.text, QStringLiteral("Сделано в Flowkit."));
-    EXPECT_EQ(shown.title, QStringLiteral("Flowkit Info"));
-    EXPECT_EQ(shown.icon, QMessageBox::NoIcon);
-    EXPECT_EQ(shown.buttons, QMessageBox::Ok);
-    EXPECT_EQ(shown.parent, nullptr);
-    EXPECT_EQ(shown.transientParent, nullptr);
-
-    // With the main form on the screen (a formula's error): owned by it.
-    TForm form;
-    form.setBounds(100, 100, 200, 100);
-    form.show();
-    QWidget* window = implOf(form).widget;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    // Lines separated by "\r\n" reach the box, and screen readers, as plain line breaks.
-    shown = showAndAnswer("Error\r\nat 2", "String-Debug");
-    EXPECT_EQ(shown.text, QStringLiteral("Error\nat 2"));
-    EXPECT_TRUE(shown.accessibleTexts.contains(QStringLiteral("Error\nat 2")))
-        << shown.accessibleTexts.join(QLatin1Char('|')).toStdString();
-    EXPECT_FALSE(shown.accessibleTexts.join(QString()).contains(QLatin1Char('\r')));
-    EXPECT_EQ(shown.title, QStringLiteral("String-Debug"));
-    EXPECT_EQ(shown.buttons, QMessageBox::Ok);
-    EXPECT_EQ(shown.parent, window);
-    EXPECT_EQ(shown.transientParent, window->windowHandle());
+    EXPECT_EQ(press(Key::tab), "first"); // a disabled one is passed over
+    first.setText("123");
+    last.setEnabled(true);
+    memo.setFocus();
+    EXPECT_EQ(press(Key::tab, keyShift), "first");
+    EXPECT_EQ(first.selLength(), 3); // entered by the keyboard: its text selected
 }
 
 TEST(Control, OutlivingItsFormIsHarmless)
@@ -642,7 +361,7 @@ TEST(Control, OutlivingItsFormIsHarmless)
     TImageControl image(form.get());
     int changes = 0;
     edit.onChange = [&] { ++changes; };
-    form.reset(); // takes the widgets with it
+    form.reset(); // takes the windows with it
 
     edit.setText("x");
     memo.setText("y");

@@ -38,7 +38,10 @@ void pressKey(TControl& control, Key key, unsigned modifiers)
         Qt::Key_Home,      Qt::Key_End,    Qt::Key_Enter,  Qt::Key_Return,   Qt::Key_Tab,
         Qt::Key_Up,        Qt::Key_Down,   Qt::Key_PageUp, Qt::Key_PageDown,
     };
-    send(control, codes[static_cast<std::size_t>(key)], modifiers);
+    int code = codes[static_cast<std::size_t>(key)];
+    if (key == Key::tab && (modifiers & keyShift) != 0)
+        code = Qt::Key_Backtab; // what Qt makes of Shift+Tab from a real keyboard
+    send(control, code, modifiers);
 }
 
 void pressLetter(TControl& control, char letter, unsigned modifiers)

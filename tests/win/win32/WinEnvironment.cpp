@@ -1,6 +1,9 @@
 // Starts the window system once for every test of this executable: the application object
 // of the Win32 window layer (the common controls, the real message box).
 #include "TApplication.h"
+#include "TControlImpl.h"
+#include "TForm.h"
+#include "WindowTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -24,3 +27,16 @@ private:
 [[maybe_unused]] const auto* environment = ::testing::AddGlobalTestEnvironment(new WindowSystem);
 
 } // namespace
+
+namespace flowkit {
+
+// Showing a form brings it to the front and activates it; what is checked here is that
+// the system agreed.
+bool activate(TForm& form)
+{
+    form.show();
+    HWND window = implOf(form).hwnd;
+    return window != nullptr && GetActiveWindow() == window;
+}
+
+} // namespace flowkit

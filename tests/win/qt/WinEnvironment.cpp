@@ -2,13 +2,19 @@
 // platform with one screen of 1024 x 768 pixels. Each process writes its own screen file:
 // tests run side by side and must not read a file another one is rewriting.
 #include "TApplication.h"
+#include "TControlImpl.h"
+#include "TForm.h"
+#include "WindowTesting.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
+#include <QWidget>
 
 #include <memory>
 
@@ -47,3 +53,17 @@ private:
 [[maybe_unused]] const auto* environment = ::testing::AddGlobalTestEnvironment(new WindowSystem);
 
 } // namespace
+
+namespace flowkit {
+
+bool activate(TForm& form)
+{
+    form.show();
+    QWidget* window = implOf(form).widget;
+    if (window == nullptr)
+        return false;
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+} // namespace flowkit
