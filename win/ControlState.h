@@ -30,7 +30,7 @@ struct ControlState
 };
 
 // Provided by each window system.
-const ControlState& stateOf(const TControl& control);
+ControlState& stateOf(const TControl& control);
 // Gives the focus to `control` as the Tab key (forward) or Shift+Tab does: an edit box
 // that gets it so has its whole text selected.
 void giveTabFocus(TControl& control, bool forward);

@@ -189,7 +189,7 @@ TControl::Impl& implOf(const TControl& control)
     return *control.d_;
 }
 
-const ControlState& stateOf(const TControl& control)
+ControlState& stateOf(const TControl& control)
 {
     return implOf(control);
 }
@@ -269,16 +269,6 @@ TControl::~TControl()
     delete d_->widget;
 }
 
-TControl* TControl::parent() const
-{
-    return d_->parent;
-}
-
-TForm* TControl::form() const
-{
-    return d_->form;
-}
-
 void TControl::setBounds(int left, int top, int width, int height)
 {
     if (!d_->widget)
@@ -324,11 +314,6 @@ void TControl::setColor(TColor color)
         applyColors(*d_);
 }
 
-TColor TControl::color() const
-{
-    return d_->color;
-}
-
 void TControl::setFont(const TFontRec& font)
 {
     d_->font = font;
@@ -336,11 +321,6 @@ void TControl::setFont(const TFontRec& font)
         return;
     d_->widget->setFont(toQFont(font));
     applyColors(*d_);
-}
-
-const TFontRec& TControl::font() const
-{
-    return d_->font;
 }
 
 void TControl::setLook(int look)
@@ -352,21 +332,11 @@ void TControl::setLook(int look)
     reportResize(*this);
 }
 
-int TControl::look() const
-{
-    return d_->look;
-}
-
 void TControl::setVisible(bool on)
 {
     d_->visible = on;
     if (d_->widget)
         d_->widget->setVisible(on);
-}
-
-bool TControl::visible() const
-{
-    return d_->visible;
 }
 
 bool TControl::showing() const
@@ -430,25 +400,6 @@ void TControl::setTabStop(bool on)
         else
             d_->tabStops->removeTabStop(this);
     }
-}
-
-bool TControl::tabStop() const
-{
-    return d_->tabStop;
-}
-
-void TControl::setTabOrder(int order)
-{
-    d_->tabOrder = order;
-    if (d_->tabStop && d_->tabStops) {
-        d_->tabStops->removeTabStop(this);
-        d_->tabStops->addTabStop(this);
-    }
-}
-
-int TControl::tabOrder() const
-{
-    return d_->tabOrder;
 }
 
 void TControl::setFocus()

@@ -336,7 +336,7 @@ TControl::Impl& implOf(const TControl& control)
     return *control.d_;
 }
 
-const ControlState& stateOf(const TControl& control)
+ControlState& stateOf(const TControl& control)
 {
     return implOf(control);
 }
@@ -545,16 +545,6 @@ TControl::~TControl()
         DeleteObject(d_->brush);
 }
 
-TControl* TControl::parent() const
-{
-    return d_->parent;
-}
-
-TForm* TControl::form() const
-{
-    return d_->form;
-}
-
 void TControl::setBounds(int left, int top, int width, int height)
 {
     if (!d_->hwnd)
@@ -605,20 +595,10 @@ void TControl::setColor(TColor color)
     applyBrush(*d_);
 }
 
-TColor TControl::color() const
-{
-    return d_->color;
-}
-
 void TControl::setFont(const TFontRec& font)
 {
     d_->font = font;
     applyFont(*this);
-}
-
-const TFontRec& TControl::font() const
-{
-    return d_->font;
 }
 
 void TControl::setLook(int look)
@@ -630,11 +610,6 @@ void TControl::setLook(int look)
     reportResize(*this);
 }
 
-int TControl::look() const
-{
-    return d_->look;
-}
-
 void TControl::setVisible(bool on)
 {
     d_->visible = on;
@@ -644,11 +619,6 @@ void TControl::setVisible(bool on)
         ShowWindow(d_->hwnd, on ? SW_SHOWNA : SW_HIDE);
     else
         ShowWindow(d_->hwnd, on ? SW_SHOW : SW_HIDE);
-}
-
-bool TControl::visible() const
-{
-    return d_->visible;
 }
 
 bool TControl::showing() const
@@ -732,25 +702,6 @@ void TControl::setTabStop(bool on)
         else
             d_->tabStops->removeTabStop(this);
     }
-}
-
-bool TControl::tabStop() const
-{
-    return d_->tabStop;
-}
-
-void TControl::setTabOrder(int order)
-{
-    d_->tabOrder = order;
-    if (d_->tabStop && d_->tabStops) {
-        d_->tabStops->removeTabStop(this);
-        d_->tabStops->addTabStop(this);
-    }
-}
-
-int TControl::tabOrder() const
-{
-    return d_->tabOrder;
 }
 
 void TControl::setFocus()
