@@ -36,8 +36,7 @@ void TKMainForm::applySettings()
     f.setBorderStyle(borderStyle);
     TKWin::applySettings();
     if (clientSizeGiven)
-        f.setBounds(left, top, width + f.width() - f.clientWidth(),
-                    height + f.height() - f.clientHeight());
+        f.setClientSize(width, height);
     f.setCaption(caption);
     f.setIcon(icon);
     if (TApplication* app = TApplication::instance()) {

@@ -50,6 +50,10 @@ public:
     int height() const override;
     int clientWidth() const override;
     int clientHeight() const override;
+    // Sizes the form so that its client area is `width` x `height` pixels at 96 dots per
+    // inch, whatever the frame of its border style takes and whatever the display's
+    // scaling; the position stays.
+    void setClientSize(int width, int height);
 
     void setCaption(const std::string& caption);
     std::string caption() const;

@@ -205,6 +205,21 @@ TEST(MainWindow, CentringTruncatesTowardZeroOnASmallScreen)
     EXPECT_EQ(main.top, -1);
 }
 
+TEST(MainWindow, GivenClientSizeIsTheClientAreasAndCentringTakesTheFrame)
+{
+    TKMainForm main;
+    main.width = 320;
+    main.height = 200;
+    main.borderStyle = borderDialog;
+    main.clientSizeGiven = true;
+    main.initialize();
+    const TForm& form = main.form();
+    EXPECT_EQ(form.clientWidth(), 320);
+    EXPECT_EQ(form.clientHeight(), 200);
+    EXPECT_EQ(main.left, (1024 - form.width()) / 2);
+    EXPECT_EQ(main.top, (768 - form.height()) / 2);
+}
+
 TEST(MainWindow, StartShowsItAndCloseSwitchesDispatchOffBeforeTheWindowGoes)
 {
     TConversionScheme scheme;

@@ -240,6 +240,25 @@ TEST(Form, CloseQueryCanKeepItOpen)
     EXPECT_EQ(asked, 2);
 }
 
+TEST(Form, ClientSizeIsWhatIsAskedForWhateverTheFrame)
+{
+    for (const int style : {borderNone, borderSingle, borderSizeable, borderDialog}) {
+        SCOPED_TRACE(style);
+        TForm form;
+        form.setBorderStyle(style);
+        form.setBounds(30, 40, 100, 100);
+        form.setClientSize(320, 200);
+        EXPECT_EQ(form.clientWidth(), 320);
+        EXPECT_EQ(form.clientHeight(), 200);
+        EXPECT_EQ(form.left(), 30);
+        EXPECT_EQ(form.top(), 40);
+        if (style == borderNone)
+            EXPECT_EQ(form.width(), 320);
+        else
+            EXPECT_GT(form.height() - 200, form.width() - 320); // the title bar
+    }
+}
+
 TEST(Control, ResizeIsReportedAtOnceAndOncePerChange)
 {
     TForm form;

@@ -129,6 +129,12 @@ int TForm::clientHeight() const
     return impl().widget ? impl().widget->height() : 0;
 }
 
+void TForm::setClientSize(int width, int height)
+{
+    setBounds(left(), top(), std::max(width, 0) + this->width() - clientWidth(),
+              std::max(height, 0) + this->height() - clientHeight());
+}
+
 void TForm::setCaption(const std::string& caption)
 {
     f_->caption = caption;

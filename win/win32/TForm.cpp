@@ -222,6 +222,23 @@ int TForm::clientHeight() const
     return TControl::clientHeight();
 }
 
+// In the display's pixels: the client area's, plus what the frame takes at its dots per
+// inch. The outer size kept is that at 96 dots per inch.
+void TForm::setClientSize(int width, int height)
+{
+    Impl& d = impl();
+    if (!d.hwnd)
+        return;
+    RECT r{0, 0, toDevice(std::max(width, 0), d.dpi), toDevice(std::max(height, 0), d.dpi)};
+    AdjustWindowRectExForDpi(&r, DWORD(GetWindowLongPtrW(d.hwnd, GWL_STYLE)), FALSE,
+                             DWORD(GetWindowLongPtrW(d.hwnd, GWL_EXSTYLE)), d.dpi);
+    d.width = toLogical(int(r.right - r.left), d.dpi);
+    d.height = toLogical(int(r.bottom - r.top), d.dpi);
+    SetWindowPos(d.hwnd, nullptr, 0, 0, int(r.right - r.left), int(r.bottom - r.top),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    reportResize(*this);
+}
+
 void TForm::setCaption(const std::string& caption)
 {
     f_->caption = caption;
