@@ -35,6 +35,14 @@ ControlState& stateOf(const TControl& control);
 // that gets it so has its whole text selected.
 void giveTabFocus(TControl& control, bool forward);
 
+// The first form made becomes the main form (formMade); when the main form goes
+// (formGone), there is none and its observer hears of it.
+void formMade(TForm& form);
+void formGone(TForm& form);
+// A control that outlives its form (its window went with the form's) has no form to
+// leave any more.
+void leaveForm(TControl& control);
+
 // Width of the edge that `look` gives a control created sunken or not: 2, 1 or 0.
 int edgeWidth(int look, bool createdSunken);
 

@@ -12,13 +12,6 @@
 
 namespace flowkit {
 
-namespace {
-
-TForm* theMainForm = nullptr;
-MainFormObserver* theObserver = nullptr;
-
-} // namespace
-
 struct TForm::FormData
 {
     FormNavigation navigation;
@@ -36,46 +29,19 @@ TForm::TForm() : TControl(nullptr)
     setCloseQuery(widget, [this] { return closeQuery(); });
     attachWidget(*this, widget, false, false);
     setBorderStyle(borderSizeable);
-    if (!theMainForm)
-        theMainForm = this;
+    formMade(*this);
 }
 
 TForm::~TForm()
 {
     // Controls that outlive their form (their widgets went with its widget) no longer
     // have a form to leave.
-    for (TControl* c : f_->navigation.tabStops()) {
-        implOf(*c).form = nullptr;
-        implOf(*c).tabStops = nullptr;
-        implOf(*c).childTabStops = nullptr;
-    }
+    for (TControl* c : f_->navigation.tabStops())
+        leaveForm(*c);
     impl().childTabStops = nullptr;
     if (impl().widget)
         setCloseQuery(impl().widget, nullptr);
-    if (theMainForm == this) {
-        theMainForm = nullptr;
-        if (theObserver)
-            theObserver->mainFormDestroyed();
-    }
-}
-
-TForm* TForm::mainForm()
-{
-    return theMainForm;
-}
-
-void TForm::setMainFormObserver(MainFormObserver* observer)
-{
-    theObserver = observer;
-}
-
-bool TForm::closeQuery()
-{
-    if (onCloseQuery && !onCloseQuery())
-        return false;
-    if (theMainForm == this && theObserver)
-        theObserver->mainFormClosed();
-    return true;
+    formGone(*this);
 }
 
 static bool hasTitleBar(int style)

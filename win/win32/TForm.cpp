@@ -9,9 +9,6 @@ namespace flowkit {
 
 namespace {
 
-TForm* theMainForm = nullptr;
-MainFormObserver* theObserver = nullptr;
-
 // The frame of a border style. The main form gets its own taskbar button: its owner, the
 // application window, stays hidden.
 void frameStyles(int borderStyle, bool mainForm, DWORD& style, DWORD& exStyle)
@@ -100,7 +97,7 @@ TForm::TForm() : TControl(nullptr)
     f_ = std::make_unique<FormData>();
     impl().form = this;
     impl().childTabStops = &f_->navigation;
-    const bool main = theMainForm == nullptr;
+    const bool main = mainForm() == nullptr;
     DWORD style = 0;
     DWORD exStyle = 0;
     frameStyles(borderSizeable, main, style, exStyle);
@@ -137,48 +134,21 @@ TForm::TForm() : TControl(nullptr)
             return false;
         }
     };
-    if (main)
-        theMainForm = this;
+    formMade(*this);
 }
 
 TForm::~TForm()
 {
     // Controls that outlive their form (their windows went with its window) no longer
     // have a form to leave.
-    for (TControl* c : f_->navigation.tabStops()) {
-        implOf(*c).form = nullptr;
-        implOf(*c).tabStops = nullptr;
-        implOf(*c).childTabStops = nullptr;
-    }
+    for (TControl* c : f_->navigation.tabStops())
+        leaveForm(*c);
     impl().childTabStops = nullptr;
     impl().handler = nullptr;
     if (impl().hwnd)
         DestroyWindow(impl().hwnd);
     f_->dropIcons();
-    if (theMainForm == this) {
-        theMainForm = nullptr;
-        if (theObserver)
-            theObserver->mainFormDestroyed();
-    }
-}
-
-TForm* TForm::mainForm()
-{
-    return theMainForm;
-}
-
-void TForm::setMainFormObserver(MainFormObserver* observer)
-{
-    theObserver = observer;
-}
-
-bool TForm::closeQuery()
-{
-    if (onCloseQuery && !onCloseQuery())
-        return false;
-    if (theMainForm == this && theObserver)
-        theObserver->mainFormClosed();
-    return true;
+    formGone(*this);
 }
 
 void TForm::setBounds(int left, int top, int width, int height)
@@ -247,7 +217,7 @@ void TForm::setCaption(const std::string& caption)
     const std::wstring text = toWide(caption);
     SetWindowTextW(impl().hwnd, text.c_str());
     // The application window carries the main form's caption.
-    if (theMainForm == this && applicationWindow())
+    if (mainForm() == this && applicationWindow())
         SetWindowTextW(applicationWindow(), text.c_str());
 }
 
@@ -266,8 +236,7 @@ void TForm::setBorderStyle(int style)
                           : borderSizeable;
     DWORD windowStyle = 0;
     DWORD exStyle = 0;
-    frameStyles(f_->borderStyle, theMainForm == this || theMainForm == nullptr, windowStyle,
-                exStyle);
+    frameStyles(f_->borderStyle, mainForm() == this || mainForm() == nullptr, windowStyle, exStyle);
     windowStyle |= DWORD(GetWindowLongPtrW(d.hwnd, GWL_STYLE)) & (WS_VISIBLE | WS_DISABLED);
     SetWindowLongPtrW(d.hwnd, GWL_STYLE, LONG_PTR(windowStyle));
     SetWindowLongPtrW(d.hwnd, GWL_EXSTYLE, LONG_PTR(exStyle));
