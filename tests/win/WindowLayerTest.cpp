@@ -118,6 +118,18 @@ TEST(EditBox, TellsOfTheUsersCaretMovesAndWhereTheCaretStoodBeforeAChange)
     EXPECT_EQ(seen, (std::vector<std::string>{"1 from 0", "12 from 1", "move to 0", "312 from 0",
                                               "345 from 1", "move to 2"}));
     setClipboardText({});
+
+    // Between changes, where the user's last key left the caret: the program's own moves
+    // and texts leave it where it was.
+    seen.clear();
+    edit.setText("45");
+    edit.setCaretPos(0);
+    EXPECT_EQ(edit.caretBeforeChange(), 2);
+    pressKey(edit, Key::right);
+    EXPECT_EQ(edit.caretBeforeChange(), 1);
+    typeText(edit, "x");
+    EXPECT_EQ(edit.text(), "4x5");
+    EXPECT_EQ(seen, (std::vector<std::string>{"45 from 2", "move to 1", "4x5 from 1"}));
 }
 
 TEST(KeyInput, KeysReachTheBoxAsTheKeyboardsDo)

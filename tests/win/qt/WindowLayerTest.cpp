@@ -238,6 +238,23 @@ TEST(Look, SystemColoursFollowTheDesktopAndTextStaysReadable)
     QApplication::setPalette(light);
 }
 
+// Qt gets Shift+Tab as Backtab from a keyboard, and as Tab with Shift from some input
+// methods and remote desktops; either goes back.
+TEST(Navigation, ShiftTabGoesBackWhicheverKeyQtGets)
+{
+    TForm form;
+    TEdit first(&form);
+    TEdit second(&form);
+    TEdit third(&form); // where forward would go
+    form.setKeyboardNavigation(true);
+    ASSERT_TRUE(activate(form));
+    for (const Qt::Key key : {Qt::Key_Backtab, Qt::Key_Tab}) {
+        second.setFocus();
+        QTest::keyClick(widgetOf(second), key, Qt::ShiftModifier);
+        EXPECT_TRUE(first.focused()) << key;
+    }
+}
+
 TEST(Form, OuterSizeFrameAndBorder)
 {
     TForm form;
