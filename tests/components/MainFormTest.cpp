@@ -1,4 +1,5 @@
 // The main window as the program builds it, and the program's life from start to end.
+#include "Contrast.h"
 #include "Cp1251.h"
 #include "MessageBox.h"
 #include "Program.h"
@@ -117,21 +118,6 @@ TEST(MainWindow, BuiltHiddenWithItsSizeCaptionAndIcon)
             QPixmap::fromImage(png).toImage().convertToFormat(QImage::Format_ARGB32);
         EXPECT_TRUE(shown == expected) << side;
     }
-}
-
-// The contrast of two colours as the accessibility guidelines measure it, from 1 to 21.
-double contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // On a dark desktop the window is dark too, and every text on it stays readable; the

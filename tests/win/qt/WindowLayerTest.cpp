@@ -1,5 +1,6 @@
 // The window layer on Qt's offscreen platform, where it is Qt's own: the widgets the
 // controls are made of, their text, palette, frames and painting, and the real message box.
+#include "Contrast.h"
 #include "KeyInput.h"
 #include "MessageBox.h"
 #include "TControlImpl.h"
@@ -171,21 +172,6 @@ TEST(Look, ColoursAndFonts)
     EXPECT_EQ(widgetOf(label)->font().pointSize(), 11);
     EXPECT_TRUE(widgetOf(label)->font().bold());
     EXPECT_TRUE(widgetOf(label)->font().underline());
-}
-
-// The contrast of two colours as the accessibility guidelines measure it, from 1 to 21.
-double contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // System colours are the desktop's, and follow it when its theme changes; text over them
