@@ -39,4 +39,17 @@ std::string versionText()
     return std::string("vibroconv ") + VIBROCONV_VERSION + "\n";
 }
 
+std::optional<std::string> informationAnswer(int argc, const char* const* argv)
+{
+    switch (informationOption(argc, argv)) {
+    case InformationOption::help:
+        return helpText();
+    case InformationOption::version:
+        return versionText();
+    case InformationOption::none:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace vibroconv

@@ -2,6 +2,7 @@
 // window and so without a display: --help (or -h) and --version.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace vibroconv {
@@ -20,5 +21,9 @@ InformationOption informationOption(int argc, const char* const* argv);
 // What is printed, ending in a line break.
 std::string helpText();
 std::string versionText(); // "vibroconv " and the project's version
+
+// The text to print for the information option among the arguments; none: the program
+// starts as usual.
+std::optional<std::string> informationAnswer(int argc, const char* const* argv);
 
 } // namespace vibroconv

@@ -108,14 +108,8 @@ int wmain(int argc, wchar_t** argv)
     pointers.push_back(nullptr);
 
     // Answered before any window is made.
-    switch (vibroconv::informationOption(argc, pointers.data())) {
-    case vibroconv::InformationOption::help:
-        return printAnswer(vibroconv::helpText());
-    case vibroconv::InformationOption::version:
-        return printAnswer(vibroconv::versionText());
-    case vibroconv::InformationOption::none:
-        break;
-    }
+    if (const auto answer = vibroconv::informationAnswer(argc, pointers.data()))
+        return printAnswer(*answer);
     flowkit::TApplication app(argc, pointers.data());
     // The command line as the process got it, quotes and all.
     const wchar_t* line = GetCommandLineW();

@@ -31,14 +31,8 @@ int main(int argc, char** argv)
     // box for each change it converts, in case a library changes it meanwhile.)
     const flowkit::ExactPrecision pinned;
     // Answered before the window system starts: they need no display.
-    switch (vibroconv::informationOption(argc, argv)) {
-    case vibroconv::InformationOption::help:
-        return printAnswer(vibroconv::helpText());
-    case vibroconv::InformationOption::version:
-        return printAnswer(vibroconv::versionText());
-    case vibroconv::InformationOption::none:
-        break;
-    }
+    if (const auto answer = vibroconv::informationAnswer(argc, argv))
+        return printAnswer(*answer);
     // The window system next: it takes its own options (such as -display) out of the
     // arguments, and ends the process with one line when there is no display. The desktop
     // knows the window by the program's name and its desktop entry.
