@@ -11,6 +11,7 @@
 #include "TControlImpl.h"
 #include "TConversionScheme.h"
 #include "TEdit.h"
+#include "WarningLines.h"
 #include "WindowTesting.h"
 
 #include <gtest/gtest.h>
@@ -33,15 +34,6 @@ using vibroconv::TConversionScheme;
 namespace {
 
 const std::string noResult; // ResultEdit before the first conversion
-const std::string warning = utf8ToCp1251(vibroconv::warningText);
-
-std::string warnings(int count)
-{
-    std::string memo;
-    for (int i = 0; i < count; ++i)
-        memo += (i ? "\r\n" : "") + warning;
-    return memo;
-}
 
 // The program as it runs: the scheme built, the start step taken, the window shown and
 // active. Message boxes are recorded instead of shown.
@@ -217,7 +209,7 @@ TEST_F(Tool, EntriesThatAreNotConverted)
         EXPECT_EQ(resultText(), "0.000000499999999502977");
         expectReadoutShows("0.000000499999999502977");
         // One line per change: each of the ten steps of "0.00000009" reads below the threshold.
-        EXPECT_EQ(memoText(), warnings(c.warningLines));
+        EXPECT_EQ(memoText(), vibroconv::warningLines(c.warningLines));
     }
     EXPECT_TRUE(boxes.empty());
 }
@@ -313,7 +305,7 @@ TEST_F(Tool, WarningsAccumulateUntilTheNextComputedEntry)
     type("5");
     type("5");
     type("5");
-    EXPECT_EQ(memoText(), warnings(3));
+    EXPECT_EQ(memoText(), vibroconv::warningLines(3));
     EXPECT_EQ(resultText(), noResult);
     type("~20");
     EXPECT_EQ(memoText(), "");
@@ -331,7 +323,7 @@ TEST_F(Tool, WarningMemoStaysReadableAfterTheUserScrolledIt)
     } scrolls[] = {{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_End, Qt::ControlModifier}};
     for (const auto& scroll : scrolls) {
         type("~20~-55");
-        ASSERT_EQ(memoText(), warnings(2));
+        ASSERT_EQ(memoText(), vibroconv::warningLines(2));
         EXPECT_GT(memoInk(), 0);
         QTest::mouseClick(memo()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::keyClick(memo(), scroll.key, scroll.modifiers);
@@ -339,7 +331,7 @@ TEST_F(Tool, WarningMemoStaysReadableAfterTheUserScrolledIt)
         QTest::mouseClick(input(), Qt::LeftButton);
         QTest::keyClick(input(), Qt::Key_End);
         type("5");
-        EXPECT_EQ(memoText(), warnings(3));
+        EXPECT_EQ(memoText(), vibroconv::warningLines(3));
         EXPECT_GT(memoInk(), 0) << "a new warning after scrolling with key " << scroll.key;
         type("~20"); // computed: the memo is emptied
         EXPECT_EQ(memoText(), "");
@@ -353,7 +345,7 @@ TEST_F(Tool, WarningMemoStaysReadableAfterTheUserScrolledIt)
 TEST_F(Tool, WheelScrollsTheMemoOneLineANotch)
 {
     type("~-555");
-    ASSERT_EQ(memoText(), warnings(3));
+    ASSERT_EQ(memoText(), vibroconv::warningLines(3));
     const auto turn = [this](int delta) {
         const QPointF at(10, 10);
         QWheelEvent wheel(at, memo()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
@@ -376,13 +368,13 @@ TEST_F(Tool, WheelScrollsTheMemoOneLineANotch)
 TEST_F(Tool, WarningMemoDoesNotScrollDownWhileTheUserTypes)
 {
     type("-5");
-    ASSERT_EQ(memoText(), warnings(1));
+    ASSERT_EQ(memoText(), vibroconv::warningLines(1));
     QTest::mouseClick(memo()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::keyClick(memo(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(memo(), QString(60, QLatin1Char('x'))); // wraps to new lines
     QTest::keyClick(memo(), Qt::Key_Return);
     QTest::keyClicks(memo(), QStringLiteral("abc"));
-    EXPECT_EQ(memoText(), warning + std::string(60, 'x') + "\r\nabc");
+    EXPECT_EQ(memoText(), vibroconv::warningLines(1) + std::string(60, 'x') + "\r\nabc");
     EXPECT_EQ(memo()->verticalScrollBar()->value(), 0);
 }
 

@@ -11,6 +11,7 @@
 #include "TControlImpl.h"
 #include "TConversionScheme.h"
 #include "TEdit.h"
+#include "WarningLines.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +24,6 @@ using namespace flowkit;
 using vibroconv::TConversionScheme;
 
 namespace {
-
-const std::string warning = utf8ToCp1251(vibroconv::warningText);
-
-std::string warnings(int count)
-{
-    std::string memo;
-    for (int i = 0; i < count; ++i)
-        memo += (i ? "\r\n" : "") + warning;
-    return memo;
-}
 
 HWND windowOf(const TKWin& component)
 {
@@ -162,7 +153,7 @@ TEST_F(Tool, EntriesThatAreNotConvertedAreRepairedOrWarnedAbout)
         EXPECT_EQ(input().caretPos(), c.caretAfter);
         EXPECT_EQ(resultText(), "0.000000499999999502977");
         expectReadoutShows("0.000000499999999502977");
-        EXPECT_EQ(memoText(), warnings(c.warningLines));
+        EXPECT_EQ(memoText(), vibroconv::warningLines(c.warningLines));
     }
 }
 
@@ -186,7 +177,7 @@ TEST_F(Tool, WarningsAccumulateUntilTheNextComputedEntry)
     type("-");
     EXPECT_EQ(memoText(), "");
     type("555");
-    EXPECT_EQ(memoText(), warnings(3));
+    EXPECT_EQ(memoText(), vibroconv::warningLines(3));
     EXPECT_EQ(resultText(), "");
     type("~20");
     EXPECT_EQ(memoText(), "");
