@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "Cp1251.h"
+#include "core/Cp1251.h"
 
 #include <algorithm>
 

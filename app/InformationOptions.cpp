@@ -1,4 +1,4 @@
-#include "InformationOptions.h"
+#include "app/InformationOptions.h"
 
 #include <string_view>
 

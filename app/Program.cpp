@@ -1,12 +1,12 @@
-#include "Program.h"
+#include "app/Program.h"
 
-#include "CommandLine.h"
-#include "Cp1251.h"
-#include "MessageBox.h"
-#include "StartList.h"
-#include "TApplication.h"
-#include "TConversionScheme.h"
-#include "TKHintManager.h"
+#include "app/CommandLine.h"
+#include "app/TConversionScheme.h"
+#include "components/TKHintManager.h"
+#include "core/Cp1251.h"
+#include "core/MessageBox.h"
+#include "core/StartList.h"
+#include "win/TApplication.h"
 
 #include <memory>
 

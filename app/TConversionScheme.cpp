@@ -1,7 +1,7 @@
-#include "TConversionScheme.h"
+#include "app/TConversionScheme.h"
 
-#include "ConversionSettings.h"
-#include "Cp1251.h"
+#include "conversion/ConversionSettings.h"
+#include "core/Cp1251.h"
 
 namespace vibroconv {
 

@@ -8,15 +8,15 @@
 // Readout.
 #pragma once
 
-#include "TKEdit.h"
-#include "TKHub.h"
-#include "TKIf_else.h"
-#include "TKLabel.h"
-#include "TKLedNumber.h"
-#include "TKMainForm.h"
-#include "TKMathEval.h"
-#include "TKMemo.h"
-#include "TKVisualStrings.h"
+#include "components/TKEdit.h"
+#include "components/TKHub.h"
+#include "components/TKIf_else.h"
+#include "components/TKLabel.h"
+#include "components/TKLedNumber.h"
+#include "components/TKMainForm.h"
+#include "components/TKMathEval.h"
+#include "components/TKMemo.h"
+#include "components/TKVisualStrings.h"
 
 #include <memory>
 

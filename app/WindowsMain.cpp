@@ -2,11 +2,11 @@
 // of main.cpp: the arguments arrive as UTF-16, the command line the program examines is
 // the process's own, and --help and --version go to the console the program was started
 // from (or to the file its output was sent to), else into a message box.
-#include "Cp1251.h"
-#include "ExactPrecision.h"
-#include "InformationOptions.h"
-#include "Program.h"
-#include "TApplication.h"
+#include "app/InformationOptions.h"
+#include "app/Program.h"
+#include "core/Cp1251.h"
+#include "core/ExactPrecision.h"
+#include "win/TApplication.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
 // vibroconv: converts a vibration velocity level in dB to m/s.
-#include "CommandLine.h"
-#include "ExactPrecision.h"
-#include "InformationOptions.h"
-#include "Program.h"
-#include "TApplication.h"
+#include "app/CommandLine.h"
+#include "app/InformationOptions.h"
+#include "app/Program.h"
+#include "core/ExactPrecision.h"
+#include "win/TApplication.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "MessageText.h"
+#include "cli/MessageText.h"
 
 #include <getopt.h>
 

@@ -1,8 +1,8 @@
-#include "EntryLines.h"
+#include "cli/EntryLines.h"
 
-#include "Cp1251.h"
-#include "MessageText.h"
-#include "ResultText.h"
+#include "cli/MessageText.h"
+#include "cli/ResultText.h"
+#include "core/Cp1251.h"
 
 namespace vibroconv {
 

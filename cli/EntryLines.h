@@ -1,8 +1,8 @@
 // Entries converted one line at a time: dB to m/s as the window converts them, or back.
 #pragma once
 
-#include "EntryConverter.h"
-#include "LineRunner.h"
+#include "cli/LineRunner.h"
+#include "conversion/EntryConverter.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "FormulaLines.h"
+#include "cli/FormulaLines.h"
 
-#include "Cp1251.h"
-#include "EntryConverter.h"
-#include "MessageText.h"
-#include "NumberEntry.h"
-#include "ResultText.h"
+#include "cli/MessageText.h"
+#include "cli/ResultText.h"
+#include "conversion/EntryConverter.h"
+#include "core/Cp1251.h"
+#include "core/NumberEntry.h"
 
 namespace vibroconv {
 

@@ -1,8 +1,8 @@
 // One formula evaluated for each line, the line's fields being its arguments.
 #pragma once
 
-#include "FormulaRunner.h"
-#include "LineRunner.h"
+#include "cli/LineRunner.h"
+#include "expr/FormulaRunner.h"
 
 #include <string>
 #include <string_view>

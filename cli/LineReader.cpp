@@ -1,6 +1,6 @@
-#include "LineReader.h"
+#include "cli/LineReader.h"
 
-#include "Host.h"
+#include "cli/Host.h"
 
 #include <algorithm>
 #include <cstring>

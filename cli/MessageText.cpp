@@ -1,6 +1,6 @@
-#include "MessageText.h"
+#include "cli/MessageText.h"
 
-#include "FormulaEngine.h"
+#include "expr/FormulaEngine.h"
 
 #include <charconv>
 

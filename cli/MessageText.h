@@ -2,7 +2,7 @@
 // text quoted so that it can neither flood nor garble the terminal.
 #pragma once
 
-#include "FormulaLimit.h"
+#include "expr/FormulaLimit.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
-#include "Output.h"
+#include "cli/Output.h"
 
-#include "Host.h"
+#include "cli/Host.h"
 
 #include <cstdlib>
 #include <cstring>

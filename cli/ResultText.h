@@ -2,7 +2,7 @@
 // with --exact the shortest text that reads back to the same 64-bit value.
 #pragma once
 
-#include "TextNumbers.h"
+#include "core/TextNumbers.h"
 
 #include <charconv>
 #include <string>

@@ -1,10 +1,10 @@
-#include "StandardInput.h"
+#include "cli/StandardInput.h"
 
-#include "ExactPrecision.h"
-#include "Host.h"
-#include "LineReader.h"
-#include "Output.h"
-#include "ResultMemo.h"
+#include "cli/Host.h"
+#include "cli/LineReader.h"
+#include "cli/Output.h"
+#include "cli/ResultMemo.h"
+#include "core/ExactPrecision.h"
 
 #include <cstring>
 #include <optional>

@@ -3,7 +3,7 @@
 // vibroconv-cli that depends most on the system it runs on.
 #pragma once
 
-#include "LineRunner.h"
+#include "cli/LineRunner.h"
 
 #include <functional>
 #include <memory>

@@ -1,16 +1,16 @@
 // vibroconv-cli: the tool's conversion, and its formula engine, on the command line.
-#include "CommandLine.h"
-#include "Cp1251.h"
-#include "EntryLines.h"
-#include "EvaluateFormula.h"
-#include "ExactPrecision.h"
-#include "FormulaLines.h"
-#include "Host.h"
-#include "MessageText.h"
-#include "NumberEntry.h"
-#include "Output.h"
-#include "ResultText.h"
-#include "StandardInput.h"
+#include "cli/CommandLine.h"
+#include "cli/EntryLines.h"
+#include "cli/FormulaLines.h"
+#include "cli/Host.h"
+#include "cli/MessageText.h"
+#include "cli/Output.h"
+#include "cli/ResultText.h"
+#include "cli/StandardInput.h"
+#include "core/Cp1251.h"
+#include "core/ExactPrecision.h"
+#include "core/NumberEntry.h"
+#include "expr/EvaluateFormula.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
-#include "TKEdit.h"
+#include "components/TKEdit.h"
 
-#include "ExactPrecision.h"
-#include "NumberEntry.h"
-#include "TEdit.h"
+#include "core/ExactPrecision.h"
+#include "core/NumberEntry.h"
+#include "win/TEdit.h"
 
 namespace flowkit {
 

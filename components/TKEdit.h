@@ -7,7 +7,7 @@
 // default handling.
 #pragma once
 
-#include "TKWin.h"
+#include "components/TKWin.h"
 
 #include <cstdint>
 #include <string>

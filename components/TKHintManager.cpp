@@ -1,7 +1,7 @@
-#include "TKHintManager.h"
+#include "components/TKHintManager.h"
 
-#include "TApplication.h"
-#include "TControl.h"
+#include "win/TApplication.h"
+#include "win/TControl.h"
 
 namespace flowkit {
 

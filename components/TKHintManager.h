@@ -2,8 +2,8 @@
 // own font. Its tooltips come into being only when a component registers a hint.
 #pragma once
 
-#include "TFontRec.h"
-#include "TK_Event.h"
+#include "core/TFontRec.h"
+#include "core/TK_Event.h"
 
 #include <string>
 

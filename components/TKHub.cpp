@@ -1,4 +1,4 @@
-#include "TKHub.h"
+#include "components/TKHub.h"
 
 namespace flowkit {
 

@@ -2,7 +2,7 @@
 // each chain finished before the next output fires.
 #pragma once
 
-#include "TK_Event.h"
+#include "core/TK_Event.h"
 
 #include <vector>
 

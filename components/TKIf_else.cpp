@@ -1,6 +1,6 @@
-#include "TKIf_else.h"
+#include "components/TKIf_else.h"
 
-#include "Comparator.h"
+#include "core/Comparator.h"
 
 namespace flowkit {
 

@@ -2,7 +2,7 @@
 // whenFalse with the value that came with `compare`.
 #pragma once
 
-#include "TK_Event.h"
+#include "core/TK_Event.h"
 
 namespace flowkit {
 

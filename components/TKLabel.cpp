@@ -1,6 +1,6 @@
-#include "TKLabel.h"
+#include "components/TKLabel.h"
 
-#include "TStaticText.h"
+#include "win/TStaticText.h"
 
 namespace flowkit {
 

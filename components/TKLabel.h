@@ -3,7 +3,7 @@
 // last during initialisation, and with auto-size on the label then takes the size of it.
 #pragma once
 
-#include "TKWin.h"
+#include "components/TKWin.h"
 
 #include <string>
 

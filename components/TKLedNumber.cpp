@@ -1,6 +1,6 @@
-#include "TKLedNumber.h"
+#include "components/TKLedNumber.h"
 
-#include "TImageControl.h"
+#include "win/TImageControl.h"
 
 namespace flowkit {
 

@@ -3,8 +3,8 @@
 // it to the window.
 #pragma once
 
-#include "LedRenderer.h"
-#include "TKWin.h"
+#include "components/TKWin.h"
+#include "led/LedRenderer.h"
 
 #include <cstdint>
 #include <string>

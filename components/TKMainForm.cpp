@@ -1,7 +1,7 @@
-#include "TKMainForm.h"
+#include "components/TKMainForm.h"
 
-#include "StartList.h"
-#include "TApplication.h"
+#include "core/StartList.h"
+#include "win/TApplication.h"
 
 namespace flowkit {
 

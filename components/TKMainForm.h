@@ -4,8 +4,8 @@
 // dispatch off before the window goes, and closing it ends the message loop.
 #pragma once
 
-#include "TForm.h"
-#include "TKWin.h"
+#include "components/TKWin.h"
+#include "win/TForm.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "TKMathEval.h"
+#include "components/TKMathEval.h"
 
-#include "ErrorMessage.h"
-#include "MessageBox.h"
+#include "core/MessageBox.h"
+#include "expr/ErrorMessage.h"
 
 namespace flowkit {
 

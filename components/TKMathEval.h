@@ -8,8 +8,8 @@
 // `error` unlinked it shows the message box "String-Debug" instead (core's showMessageBox).
 #pragma once
 
-#include "FormulaEngine.h"
-#include "TK_Event.h"
+#include "core/TK_Event.h"
+#include "expr/FormulaEngine.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "TKMemo.h"
+#include "components/TKMemo.h"
 
-#include "TMemo.h"
+#include "win/TMemo.h"
 
 namespace flowkit {
 

@@ -3,8 +3,8 @@
 // both report through `changed`.
 #pragma once
 
-#include "TKWin.h"
-#include "TMemo.h"
+#include "components/TKWin.h"
+#include "win/TMemo.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "TKVisualStrings.h"
+#include "components/TKVisualStrings.h"
 
 namespace flowkit {
 

@@ -1,7 +1,7 @@
 // A constant text offered to data inputs.
 #pragma once
 
-#include "TK_Event.h"
+#include "core/TK_Event.h"
 
 #include <string>
 

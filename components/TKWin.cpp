@@ -1,6 +1,6 @@
-#include "TKWin.h"
+#include "components/TKWin.h"
 
-#include "TKHintManager.h"
+#include "components/TKHintManager.h"
 
 namespace flowkit {
 

@@ -3,10 +3,10 @@
 // window when the component has not created it before.
 #pragma once
 
-#include "TColor.h"
-#include "TControl.h"
-#include "TFontRec.h"
-#include "TK_Event.h"
+#include "core/TColor.h"
+#include "core/TFontRec.h"
+#include "core/TK_Event.h"
+#include "win/TControl.h"
 
 #include <memory>
 #include <string>

@@ -3,8 +3,8 @@
 // Windows-1251).
 #pragma once
 
-#include "FormulaEngine.h"
-#include "TData.h"
+#include "core/TData.h"
+#include "expr/FormulaEngine.h"
 
 namespace vibroconv {
 

@@ -1,11 +1,11 @@
-#include "EntryConverter.h"
+#include "conversion/EntryConverter.h"
 
-#include "Comparator.h"
-#include "ConversionSettings.h"
-#include "Cp1251.h"
-#include "ErrorMessage.h"
-#include "NumberEntry.h"
-#include "TextNumbers.h"
+#include "conversion/ConversionSettings.h"
+#include "core/Comparator.h"
+#include "core/Cp1251.h"
+#include "core/NumberEntry.h"
+#include "core/TextNumbers.h"
+#include "expr/ErrorMessage.h"
 
 namespace vibroconv {
 

@@ -3,7 +3,7 @@
 // component with the tool's own formula. Or the other way, from m/s back to dB.
 #pragma once
 
-#include "FormulaRunner.h"
+#include "expr/FormulaRunner.h"
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 // conversion of the command-line tool makes the same test on the entry and the threshold.
 #pragma once
 
-#include "TData.h"
+#include "core/TData.h"
 
 #include <cstdint>
 

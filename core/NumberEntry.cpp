@@ -1,6 +1,6 @@
-#include "NumberEntry.h"
+#include "core/NumberEntry.h"
 
-#include "TextNumbers.h"
+#include "core/TextNumbers.h"
 
 #include <algorithm>
 #include <cmath>

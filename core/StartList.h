@@ -2,7 +2,7 @@
 // program's start step in the order they were added.
 #pragma once
 
-#include "TK_Event.h"
+#include "core/TK_Event.h"
 
 #include <type_traits>
 

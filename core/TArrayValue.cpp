@@ -1,6 +1,6 @@
-#include "TArrayValue.h"
+#include "core/TArrayValue.h"
 
-#include "Extended.h"
+#include "core/Extended.h"
 
 #include <utility>
 

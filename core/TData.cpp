@@ -1,7 +1,7 @@
-#include "TData.h"
+#include "core/TData.h"
 
-#include "Extended.h"
-#include "TextNumbers.h"
+#include "core/Extended.h"
+#include "core/TextNumbers.h"
 
 #include <cstring>
 #include <utility>

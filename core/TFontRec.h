@@ -1,7 +1,7 @@
 // The font of a visual component.
 #pragma once
 
-#include "TColor.h"
+#include "core/TColor.h"
 
 #include <cstdint>
 #include <string>

@@ -7,8 +7,8 @@
 // fireOutput fires them after the input has returned, so chains run flat, not nested.
 #pragma once
 
-#include "TData.h"
-#include "TObject.h"
+#include "core/TData.h"
+#include "core/TObject.h"
 
 #include <cstdint>
 #include <string>

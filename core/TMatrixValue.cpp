@@ -1,4 +1,4 @@
-#include "TMatrixValue.h"
+#include "core/TMatrixValue.h"
 
 #include <algorithm>
 

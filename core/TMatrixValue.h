@@ -3,8 +3,8 @@
 // one item of it for '%N[i, j]'.
 #pragma once
 
-#include "HandleTable.h"
-#include "TData.h"
+#include "core/HandleTable.h"
+#include "core/TData.h"
 
 #include <cstdint>
 #include <vector>

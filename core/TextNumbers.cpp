@@ -1,6 +1,6 @@
-#include "TextNumbers.h"
+#include "core/TextNumbers.h"
 
-#include "Extended.h"
+#include "core/Extended.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "ArgumentReads.h"
+#include "expr/ArgumentReads.h"
 
-#include "ErrorCode.h"
-#include "Extended.h"
-#include "Operations.h"
-#include "TArrayValue.h"
-#include "TMatrixValue.h"
+#include "core/Extended.h"
+#include "core/TArrayValue.h"
+#include "core/TMatrixValue.h"
+#include "expr/ErrorCode.h"
+#include "expr/Operations.h"
 
 #include <algorithm>
 #include <cmath>

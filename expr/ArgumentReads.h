@@ -3,8 +3,8 @@
 // same order. Internal to the formula engine.
 #pragma once
 
-#include "ArgumentCache.h"
-#include "ArgumentSource.h"
+#include "expr/ArgumentCache.h"
+#include "expr/ArgumentSource.h"
 
 #include <cstdint>
 

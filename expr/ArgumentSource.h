@@ -2,7 +2,7 @@
 // answers through its data inputs; a caller without links answers from its own values.
 #pragma once
 
-#include "TData.h"
+#include "core/TData.h"
 
 #include <cstddef>
 

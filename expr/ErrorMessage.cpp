@@ -1,6 +1,6 @@
-#include "ErrorMessage.h"
+#include "expr/ErrorMessage.h"
 
-#include "TextNumbers.h"
+#include "core/TextNumbers.h"
 
 namespace flowkit {
 

@@ -1,7 +1,7 @@
 // The message shown for a formula's error, and the caption of its box.
 #pragma once
 
-#include "ErrorCode.h"
+#include "expr/ErrorCode.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "EvaluateFormula.h"
+#include "expr/EvaluateFormula.h"
 
-#include "FormulaRunner.h"
+#include "expr/FormulaRunner.h"
 
 namespace flowkit {
 

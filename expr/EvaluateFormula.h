@@ -1,7 +1,7 @@
 // Evaluating a formula once without components or links, as the command-line tool does.
 #pragma once
 
-#include "FormulaOutcome.h"
+#include "expr/FormulaOutcome.h"
 
 #include <span>
 #include <string_view>

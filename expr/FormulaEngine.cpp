@@ -1,11 +1,11 @@
-#include "FormulaEngine.h"
+#include "expr/FormulaEngine.h"
 
-#include "ExactPrecision.h"
-#include "Extended.h"
-#include "FormulaProgram.h"
-#include "Grammar.h"
-#include "OnePass.h"
-#include "TokenKind.h"
+#include "core/ExactPrecision.h"
+#include "core/Extended.h"
+#include "expr/FormulaProgram.h"
+#include "expr/Grammar.h"
+#include "expr/OnePass.h"
+#include "expr/TokenKind.h"
 
 #include <algorithm>
 #include <numbers>

@@ -14,10 +14,10 @@
 // exceptions, no floating-point traps, and nesting is bounded.
 #pragma once
 
-#include "ArgumentCache.h"
-#include "ArgumentSource.h"
-#include "ErrorCode.h"
-#include "FormulaLimit.h"
+#include "expr/ArgumentCache.h"
+#include "expr/ArgumentSource.h"
+#include "expr/ErrorCode.h"
+#include "expr/FormulaLimit.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,8 +3,8 @@
 // with the engine's limit that caused it, if one did.
 #pragma once
 
-#include "ErrorCode.h"
-#include "FormulaLimit.h"
+#include "expr/ErrorCode.h"
+#include "expr/FormulaLimit.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
-#include "FormulaProgram.h"
+#include "expr/FormulaProgram.h"
 
-#include "ArgumentReads.h"
-#include "ErrorCode.h"
-#include "Grammar.h"
-#include "ProgramCompiler.h"
+#include "expr/ArgumentReads.h"
+#include "expr/ErrorCode.h"
+#include "expr/Grammar.h"
+#include "expr/ProgramCompiler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,11 +5,11 @@
 // formula engine.
 #pragma once
 
-#include "ArgumentCache.h"
-#include "ArgumentSource.h"
-#include "Extended.h"
-#include "Functions.h"
-#include "Operations.h"
+#include "core/Extended.h"
+#include "expr/ArgumentCache.h"
+#include "expr/ArgumentSource.h"
+#include "expr/Functions.h"
+#include "expr/Operations.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "FormulaRunner.h"
+#include "expr/FormulaRunner.h"
 
-#include "ErrorMessage.h"
+#include "expr/ErrorMessage.h"
 
 namespace flowkit {
 

@@ -4,8 +4,8 @@
 // arguments.
 #pragma once
 
-#include "FormulaEngine.h"
-#include "FormulaOutcome.h"
+#include "expr/FormulaEngine.h"
+#include "expr/FormulaOutcome.h"
 
 #include <span>
 #include <string_view>

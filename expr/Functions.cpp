@@ -1,6 +1,6 @@
-#include "Functions.h"
+#include "expr/Functions.h"
 
-#include "X87.h"
+#include "expr/X87.h"
 
 #include <array>
 #include <cmath>

@@ -5,7 +5,7 @@
 // with the processor's operations (X87.h) and is rounded once, when its result is stored.
 #pragma once
 
-#include "Extended.h"
+#include "core/Extended.h"
 
 #include <cstdint>
 #include <string_view>

@@ -9,11 +9,11 @@
 // returning an error code (errNone to go on). Internal to the formula engine.
 #pragma once
 
-#include "ErrorCode.h"
-#include "Functions.h"
-#include "LexState.h"
-#include "Operations.h"
-#include "TextNumbers.h"
+#include "core/TextNumbers.h"
+#include "expr/ErrorCode.h"
+#include "expr/Functions.h"
+#include "expr/LexState.h"
+#include "expr/Operations.h"
 
 #include <cstdint>
 #include <numbers>

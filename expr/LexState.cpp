@@ -1,4 +1,4 @@
-#include "LexState.h"
+#include "expr/LexState.h"
 
 namespace flowkit {
 

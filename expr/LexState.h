@@ -5,7 +5,7 @@
 // Internal to the formula engine.
 #pragma once
 
-#include "TokenKind.h"
+#include "expr/TokenKind.h"
 
 #include <cstdint>
 #include <cstring>

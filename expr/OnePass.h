@@ -2,10 +2,10 @@
 // the arguments pulled the first time the reading meets them. Internal to the engine.
 #pragma once
 
-#include "ArgumentReads.h"
-#include "ErrorCode.h"
-#include "Functions.h"
-#include "Operations.h"
+#include "expr/ArgumentReads.h"
+#include "expr/ErrorCode.h"
+#include "expr/Functions.h"
+#include "expr/Operations.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "Operations.h"
+#include "expr/Operations.h"
 
-#include "X87.h"
+#include "expr/X87.h"
 
 namespace flowkit {
 

@@ -4,9 +4,9 @@
 // a stored result that is not finite is a calculation error. Internal to the engine.
 #pragma once
 
-#include "ErrorCode.h"
-#include "Extended.h"
-#include "Functions.h"
+#include "core/Extended.h"
+#include "expr/ErrorCode.h"
+#include "expr/Functions.h"
 
 #include <cmath>
 #include <cstdint>

@@ -2,11 +2,11 @@
 // formula engine.
 #pragma once
 
-#include "ErrorCode.h"
-#include "Extended.h"
-#include "FormulaProgram.h"
-#include "Functions.h"
-#include "Operations.h"
+#include "core/Extended.h"
+#include "expr/ErrorCode.h"
+#include "expr/FormulaProgram.h"
+#include "expr/Functions.h"
+#include "expr/Operations.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 // engine refuses those before it gets here (`reducibleAngle`).
 #pragma once
 
-#include "Extended.h"
+#include "core/Extended.h"
 
 namespace flowkit::fpu {
 

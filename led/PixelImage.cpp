@@ -1,4 +1,4 @@
-#include "PixelImage.h"
+#include "led/PixelImage.h"
 
 #include <algorithm>
 #include <cstddef>

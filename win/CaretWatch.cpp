@@ -1,4 +1,4 @@
-#include "CaretWatch.h"
+#include "win/CaretWatch.h"
 
 namespace flowkit {
 

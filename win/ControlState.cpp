@@ -1,4 +1,4 @@
-#include "ControlState.h"
+#include "win/ControlState.h"
 
 namespace flowkit {
 

@@ -3,9 +3,9 @@
 // Each window system's TControl::Impl is a ControlState with its native window beside it.
 #pragma once
 
-#include "TColor.h"
-#include "TControl.h"
-#include "TFontRec.h"
+#include "core/TColor.h"
+#include "core/TFontRec.h"
+#include "win/TControl.h"
 
 namespace flowkit {
 

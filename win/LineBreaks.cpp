@@ -1,4 +1,4 @@
-#include "LineBreaks.h"
+#include "win/LineBreaks.h"
 
 namespace flowkit {
 

@@ -1,7 +1,7 @@
-#include "Navigation.h"
+#include "win/Navigation.h"
 
-#include "ControlState.h"
-#include "TEdit.h"
+#include "win/ControlState.h"
+#include "win/TEdit.h"
 
 #include <algorithm>
 

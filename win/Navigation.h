@@ -5,7 +5,7 @@
 // window system hands the keys pressed in the tab stops to keyPressed.
 #pragma once
 
-#include "TControl.h"
+#include "win/TControl.h"
 
 #include <cstdint>
 #include <vector>

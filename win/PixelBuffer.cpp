@@ -1,4 +1,4 @@
-#include "PixelBuffer.h"
+#include "win/PixelBuffer.h"
 
 #include <cstddef>
 

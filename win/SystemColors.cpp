@@ -1,4 +1,4 @@
-#include "SystemColors.h"
+#include "win/SystemColors.h"
 
 namespace flowkit {
 

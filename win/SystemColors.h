@@ -18,7 +18,7 @@
 // is drawn as it is given.
 #pragma once
 
-#include "TColor.h"
+#include "core/TColor.h"
 
 #include <cstdint>
 

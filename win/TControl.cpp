@@ -1,6 +1,6 @@
 // What every window system's TControl shares: the settings it keeps whatever the window
 // system (ControlState), read back as they were given, and the tab order.
-#include "ControlState.h"
+#include "win/ControlState.h"
 
 namespace flowkit {
 

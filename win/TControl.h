@@ -3,9 +3,9 @@
 // reports. Texts are Windows-1251.
 #pragma once
 
-#include "PixelBuffer.h"
-#include "TColor.h"
-#include "TFontRec.h"
+#include "core/TColor.h"
+#include "core/TFontRec.h"
+#include "win/PixelBuffer.h"
 
 #include <functional>
 #include <memory>

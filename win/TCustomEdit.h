@@ -5,7 +5,7 @@
 // two characters "\r\n".
 #pragma once
 
-#include "TControl.h"
+#include "win/TControl.h"
 
 #include <functional>
 #include <string>

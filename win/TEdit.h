@@ -2,7 +2,7 @@
 // the user leaves the caret between changes of the text (CaretWatch).
 #pragma once
 
-#include "TCustomEdit.h"
+#include "win/TCustomEdit.h"
 
 #include <functional>
 #include <memory>

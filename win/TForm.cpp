@@ -1,9 +1,9 @@
 // What every window system's TForm shares: the main form (the first form made) and the
 // one observer that hears of it, the close query, and what a form leaves behind when it
 // goes.
-#include "TForm.h"
+#include "win/TForm.h"
 
-#include "ControlState.h"
+#include "win/ControlState.h"
 
 namespace flowkit {
 

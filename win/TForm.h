@@ -4,7 +4,7 @@
 // (formFrameWidth, formTitleHeight).
 #pragma once
 
-#include "TControl.h"
+#include "win/TControl.h"
 
 #include <functional>
 #include <string>

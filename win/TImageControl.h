@@ -3,8 +3,8 @@
 // a tab stop.
 #pragma once
 
-#include "PixelBuffer.h"
-#include "TControl.h"
+#include "win/PixelBuffer.h"
+#include "win/TControl.h"
 
 #include <functional>
 

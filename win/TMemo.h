@@ -2,7 +2,7 @@
 // by "\r\n"; a lone "\r" or "\n" given to it becomes a line break too.
 #pragma once
 
-#include "TCustomEdit.h"
+#include "win/TCustomEdit.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // A static text (label). Created flat; not a tab stop. Its caption is shown as plain text.
 #pragma once
 
-#include "TControl.h"
+#include "win/TControl.h"
 
 #include <string>
 

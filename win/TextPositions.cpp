@@ -1,4 +1,4 @@
-#include "TextPositions.h"
+#include "win/TextPositions.h"
 
 #include <algorithm>
 

@@ -5,10 +5,10 @@
 //
 // The peer: a QLineEdit whose change slot converts with QString::toDouble and sets another
 // QLineEdit, as a hand-written Qt program would.
-#include "Program.h"
-#include "TApplication.h"
-#include "TControlImpl.h"
-#include "TConversionScheme.h"
+#include "app/Program.h"
+#include "app/TConversionScheme.h"
+#include "win/TApplication.h"
+#include "win/qt/TControlImpl.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // Where the time of one entry of vibroconv-cli goes: each stage the command line runs on a
 // line of standard input, alone and all together, on typical levels.
-#include "Cp1251.h"
-#include "EntryConverter.h"
-#include "FormulaRunner.h"
-#include "NumberEntry.h"
-#include "TextNumbers.h"
+#include "conversion/EntryConverter.h"
+#include "core/Cp1251.h"
+#include "core/NumberEntry.h"
+#include "core/TextNumbers.h"
+#include "expr/FormulaRunner.h"
 
 #include <benchmark/benchmark.h>
 

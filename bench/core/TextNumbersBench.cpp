@@ -9,8 +9,8 @@
 //   utf8ToCp1251Entry       6.8 ns ("120.5") and 19 ns ("120,5 дБ") before, 5.2 and 12 ns
 //                           after, into a reused string
 
-#include "Cp1251.h"
-#include "TextNumbers.h"
+#include "core/Cp1251.h"
+#include "core/TextNumbers.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // a renderer that decides every pixel on its own by testing which cell and which segment
 // contains it. The peer is written from the same shape rules but independently of the
 // span-filling renderer; both must give the same image, which is checked before measuring.
-#include "LedRenderer.h"
+#include "led/LedRenderer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // vibroconv-cli's host on Linux and the other POSIX systems.
-#include "Host.h"
+#include "cli/Host.h"
 
 #include <cerrno>
 #include <csignal>

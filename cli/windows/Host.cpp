@@ -1,7 +1,7 @@
 // vibroconv-cli's host on Windows: arguments read as UTF-16, standard input as bytes
 // (a Ctrl-Z byte is an ordinary byte there), a console read and written as characters,
 // and redirected output as UTF-8 with "\r\n" line ends.
-#include "Host.h"
+#include "cli/Host.h"
 
 #include <algorithm>
 #include <cerrno>

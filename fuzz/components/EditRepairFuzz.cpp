@@ -3,12 +3,12 @@
 // the fuzzer's bytes. After every edit the box must hold a number text, an unfinished
 // number or its last valid text, and every value it fires must be the reading of the
 // text it shows.
-#include "KeyInput.h"
-#include "NumberEntry.h"
-#include "TApplication.h"
-#include "TEdit.h"
-#include "TKEdit.h"
-#include "TKMainForm.h"
+#include "components/TKEdit.h"
+#include "components/TKMainForm.h"
+#include "core/NumberEntry.h"
+#include "win/KeyInput.h"
+#include "win/TApplication.h"
+#include "win/TEdit.h"
 
 #include <algorithm>
 #include <cstdint>

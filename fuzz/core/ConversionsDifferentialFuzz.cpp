@@ -1,10 +1,10 @@
 // The faster text conversions against the reference copies of the ones they replaced, on
 // arbitrary bytes: the text read as a number and converted from UTF-8, and its first eight
 // bytes taken as a double and written. Any difference is a crash.
-#include "ConversionsReference.h"
+#include "tests/core/ConversionsReference.h"
 
-#include "Cp1251.h"
-#include "TextNumbers.h"
+#include "core/Cp1251.h"
+#include "core/TextNumbers.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Any byte string through every text conversion: no crash, no undefined behaviour, and
 // the properties the tool relies on.
-#include "TData.h"
-#include "TextNumbers.h"
+#include "core/TData.h"
+#include "core/TextNumbers.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,9 +3,9 @@
 // position, and read the same arguments in the same order, over three evaluations in a row.
 // Byte 0 chooses the settings, bytes 1 and 2 how the arguments answer; the rest is the
 // formula text.
-#include "FormulaEngine.h"
-#include "TArrayValue.h"
-#include "TMatrixValue.h"
+#include "core/TArrayValue.h"
+#include "core/TMatrixValue.h"
+#include "expr/FormulaEngine.h"
 
 #include <bit>
 #include <cmath>

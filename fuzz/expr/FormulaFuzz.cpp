@@ -2,9 +2,9 @@
 // the formula text. Argument 1 is a real, argument 2 an array and argument 3 a matrix, so
 // that the plain, parameter and indexed forms all reach a provider. Each input is
 // evaluated twice ('%0').
-#include "FormulaEngine.h"
-#include "TArrayValue.h"
-#include "TMatrixValue.h"
+#include "core/TArrayValue.h"
+#include "core/TMatrixValue.h"
+#include "expr/FormulaEngine.h"
 
 #include <cmath>
 #include <cstddef>

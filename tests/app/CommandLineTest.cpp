@@ -1,5 +1,5 @@
-#include "CommandLine.h"
-#include "InformationOptions.h"
+#include "app/CommandLine.h"
+#include "app/InformationOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
 // The whole tool on the offscreen platform: real key events into the real input box, then
 // the result box, the memo and the readout's pixels as the user would see them.
-#include "ConversionSettings.h"
-#include "Cp1251.h"
-#include "ErrorMessage.h"
-#include "KeyInput.h"
-#include "LedRenderer.h"
-#include "MessageBox.h"
-#include "Program.h"
-#include "TApplication.h"
-#include "TControlImpl.h"
-#include "TConversionScheme.h"
-#include "TEdit.h"
-#include "WarningLines.h"
-#include "WindowTesting.h"
+#include "app/Program.h"
+#include "app/TConversionScheme.h"
+#include "conversion/ConversionSettings.h"
+#include "core/Cp1251.h"
+#include "core/MessageBox.h"
+#include "expr/ErrorMessage.h"
+#include "led/LedRenderer.h"
+#include "tests/app/WarningLines.h"
+#include "tests/win/WindowTesting.h"
+#include "win/KeyInput.h"
+#include "win/TApplication.h"
+#include "win/TEdit.h"
+#include "win/qt/TControlImpl.h"
 
 #include <gtest/gtest.h>
 

@@ -13,18 +13,18 @@
 // VIBROCONV_MONKEY_SEED chooses the seed (fixed by default, so that a run can be
 // repeated); VIBROCONV_MONKEY_EVENTS the number of events. A failure names the seed,
 // the event and the events before it.
-#include "ConversionSettings.h"
-#include "Cp1251.h"
-#include "EntryConverter.h"
-#include "MessageBox.h"
-#include "NumberEntry.h"
-#include "Program.h"
-#include "TApplication.h"
-#include "TControlImpl.h"
-#include "TConversionScheme.h"
-#include "TEdit.h"
-#include "TextNumbers.h"
-#include "WindowTesting.h"
+#include "app/Program.h"
+#include "app/TConversionScheme.h"
+#include "conversion/ConversionSettings.h"
+#include "conversion/EntryConverter.h"
+#include "core/Cp1251.h"
+#include "core/MessageBox.h"
+#include "core/NumberEntry.h"
+#include "core/TextNumbers.h"
+#include "tests/win/WindowTesting.h"
+#include "win/TApplication.h"
+#include "win/TEdit.h"
+#include "win/qt/TControlImpl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Makes the README's picture: the window after the user has typed 20, painted on the
 // offscreen platform and written as a PNG file to the path given as the argument.
-#include "Program.h"
-#include "TApplication.h"
-#include "TControlImpl.h"
-#include "TConversionScheme.h"
+#include "app/Program.h"
+#include "app/TConversionScheme.h"
+#include "win/TApplication.h"
+#include "win/qt/TControlImpl.h"
 
 #include <QLineEdit>
 #include <QPixmap>

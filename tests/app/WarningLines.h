@@ -2,8 +2,8 @@
 // tests expect it: the warning text (Windows-1251) on each line, lines separated by "\r\n".
 #pragma once
 
-#include "ConversionSettings.h"
-#include "Cp1251.h"
+#include "conversion/ConversionSettings.h"
+#include "core/Cp1251.h"
 
 #include <string>
 

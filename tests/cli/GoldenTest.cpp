@@ -3,8 +3,8 @@
 // result (empty: no result). Every build runs it, on every processor the programs build
 // for, so that a build whose x87 arithmetic came out different in any digit fails here.
 // The texts are made as vibroconv-cli makes its output lines, without starting a process.
-#include "EntryLines.h"
-#include "FormulaLines.h"
+#include "cli/EntryLines.h"
+#include "cli/FormulaLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The user's text in vibroconv-cli's messages: quoted, cut after 60 characters, with
 // control characters and bytes that are no UTF-8 shown as \xNN.
-#include "MessageText.h"
+#include "cli/MessageText.h"
 
 #include <gtest/gtest.h>
 

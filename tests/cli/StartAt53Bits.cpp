@@ -2,7 +2,7 @@
 // thread it starts begins at 53-bit precision too, whatever its creator's control word, as
 // threads start on Windows. A program that holds the control word its digits need prints
 // the same bytes with this as without.
-#include "ExactPrecision.h"
+#include "core/ExactPrecision.h"
 
 #include <dlfcn.h>
 #include <pthread.h>

@@ -2,7 +2,7 @@
 // with after the main thread has set 64-bit precision (as the programs do at their start),
 // in hexadecimal. Linked with StartAt53Bits.cpp it shows that the test copies of the
 // programs start at 53-bit precision, each of their threads too: "27f 27f".
-#include "ExactPrecision.h"
+#include "core/ExactPrecision.h"
 
 #include <cstdio>
 #include <thread>

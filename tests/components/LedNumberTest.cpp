@@ -1,9 +1,9 @@
 // The readout through its component and its window: what its pixels show.
-#include "Cp1251.h"
-#include "TControlImpl.h"
-#include "TConversionScheme.h"
-#include "TKLedNumber.h"
-#include "TKMainForm.h"
+#include "app/TConversionScheme.h"
+#include "components/TKLedNumber.h"
+#include "components/TKMainForm.h"
+#include "core/Cp1251.h"
+#include "win/qt/TControlImpl.h"
 
 #include <gtest/gtest.h>
 

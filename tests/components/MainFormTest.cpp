@@ -1,11 +1,11 @@
 // The main window as the program builds it, and the program's life from start to end.
-#include "Contrast.h"
-#include "Cp1251.h"
-#include "MessageBox.h"
-#include "Program.h"
-#include "TApplication.h"
-#include "TControlImpl.h"
-#include "TConversionScheme.h"
+#include "app/Program.h"
+#include "app/TConversionScheme.h"
+#include "core/Cp1251.h"
+#include "core/MessageBox.h"
+#include "tests/win/qt/Contrast.h"
+#include "win/TApplication.h"
+#include "win/qt/TControlImpl.h"
 
 #include <gtest/gtest.h>
 

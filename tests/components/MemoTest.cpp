@@ -1,6 +1,6 @@
 // The memo component: what its inputs do to the box and what they report.
-#include "TKMainForm.h"
-#include "TKMemo.h"
+#include "components/TKMainForm.h"
+#include "components/TKMemo.h"
 
 #include <gtest/gtest.h>
 

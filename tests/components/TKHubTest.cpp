@@ -1,7 +1,7 @@
 // The splitter on its own: outputs in order, each with its own copy of the value, each
 // chain finished before the next output fires. The tool's two splitters cannot show
 // this: their targets neither change the value nor start chains that could interleave.
-#include "TKHub.h"
+#include "components/TKHub.h"
 
 #include <gtest/gtest.h>
 

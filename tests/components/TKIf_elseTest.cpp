@@ -1,6 +1,6 @@
 // The comparator on its own: every relation, its defaults, and the value it passes on.
 // The tool links only "less than" with a default on the right; the rest is checked here.
-#include "TKIf_else.h"
+#include "components/TKIf_else.h"
 
 #include <gtest/gtest.h>
 

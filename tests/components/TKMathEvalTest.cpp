@@ -1,12 +1,12 @@
 // The formula component through its points: set-up, calculate fired along a link,
 // arguments pulled through the data inputs, the outputs deferred, the message box.
-#include "TKMathEval.h"
+#include "components/TKMathEval.h"
 
-#include "ErrorMessage.h"
-#include "MessageBox.h"
-#include "TArrayValue.h"
-#include "TMatrixValue.h"
-#include "TextNumbers.h"
+#include "core/MessageBox.h"
+#include "core/TArrayValue.h"
+#include "core/TMatrixValue.h"
+#include "core/TextNumbers.h"
+#include "expr/ErrorMessage.h"
 
 #include <gtest/gtest.h>
 

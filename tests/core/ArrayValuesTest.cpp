@@ -1,6 +1,6 @@
 // The array and matrix values of the component layer and their references in a TData.
-#include "TArrayValue.h"
-#include "TMatrixValue.h"
+#include "core/TArrayValue.h"
+#include "core/TMatrixValue.h"
 
 #include <gtest/gtest.h>
 

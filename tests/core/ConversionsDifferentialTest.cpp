@@ -1,9 +1,9 @@
 // The faster text conversions against the reference copies of the ones they replaced, on
 // millions of values: every text, every bit of every reading must be the same.
-#include "ConversionsReference.h"
+#include "tests/core/ConversionsReference.h"
 
-#include "Cp1251.h"
-#include "TextNumbers.h"
+#include "core/Cp1251.h"
+#include "core/TextNumbers.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // isNumberText and utf8ToCp1251.
 #pragma once
 
-#include "Extended.h"
+#include "core/Extended.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // ExactPrecision: the control word it sets and gives back, and what it is for: the number
 // texts read and written at 53-bit precision come out different unless it is held.
-#include "ExactPrecision.h"
-#include "TextNumbers.h"
+#include "core/ExactPrecision.h"
+#include "core/TextNumbers.h"
 
 #include <gtest/gtest.h>
 

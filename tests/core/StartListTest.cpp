@@ -1,4 +1,4 @@
-#include "StartList.h"
+#include "core/StartList.h"
 
 #include <gtest/gtest.h>
 

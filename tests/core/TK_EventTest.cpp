@@ -1,4 +1,4 @@
-#include "TK_Event.h"
+#include "core/TK_Event.h"
 
 #include <gtest/gtest.h>
 

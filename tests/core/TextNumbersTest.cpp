@@ -1,4 +1,4 @@
-#include "TextNumbers.h"
+#include "core/TextNumbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Any formula text ends in a value or in an error code with a position: random bytes,
 // embedded end markers, deep nesting, very long texts, numbers and powers that overflow.
-#include "Tables.h"
+#include "tests/expr/Tables.h"
 
-#include "FormulaEngine.h"
+#include "expr/FormulaEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The kept program against the one-pass reading on generated formulas and arguments: the
 // same values bit for bit, the same error codes and positions, the same argument reads in
 // the same order, evaluation after evaluation.
-#include "FormulaEngine.h"
-#include "TArrayValue.h"
-#include "TMatrixValue.h"
+#include "core/TArrayValue.h"
+#include "core/TMatrixValue.h"
+#include "expr/FormulaEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The engine's state from one evaluation to the next, the arguments it reads, and an
 // evaluation or a change of settings asked for while one is in progress.
-#include "ExactPrecision.h"
-#include "Tables.h"
-#include "X87.h"
+#include "core/ExactPrecision.h"
+#include "expr/X87.h"
+#include "tests/expr/Tables.h"
 
 #include <functional>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 // evaluateFormula: the engine without components, for the command-line tool.
-#include "EvaluateFormula.h"
+#include "expr/EvaluateFormula.h"
 
-#include "ErrorMessage.h"
-#include "TextNumbers.h"
+#include "core/TextNumbers.h"
+#include "expr/ErrorMessage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // FormulaRunner: one formula kept for many evaluations, each as evaluateFormula gives it.
-#include "FormulaRunner.h"
-#include "EvaluateFormula.h"
+#include "expr/FormulaRunner.h"
+#include "expr/EvaluateFormula.h"
 
 #include <gtest/gtest.h>
 

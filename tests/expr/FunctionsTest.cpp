@@ -1,6 +1,6 @@
 // The thirty functions, how their calls are read, their domains and the
 // positions of their errors.
-#include "Tables.h"
+#include "tests/expr/Tables.h"
 
 #include <cmath>
 #include <cstring>

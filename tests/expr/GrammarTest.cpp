@@ -1,6 +1,6 @@
 // The seven levels, the powers, the constants and the plain arguments, as tables
 // of values and of (error code, reported position).
-#include "Tables.h"
+#include "tests/expr/Tables.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 // The lexer seen through the engine: where reading stops (the reported position) and what
 // the tokens read as (the value) show how the text is cut into tokens.
-#include "Tables.h"
+#include "tests/expr/Tables.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 // are the instructions' own); only the tests use them.
 #pragma once
 
-#include "Extended.h"
+#include "core/Extended.h"
 
 #include <cmath>
 #include <numbers>

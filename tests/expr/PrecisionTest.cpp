@@ -2,9 +2,9 @@
 // the calling thread's word: here a thread at 53-bit precision, as a thread starts on
 // Windows, gets the same values, errors and positions as one at 64-bit precision, and
 // keeps its own word.
-#include "ExactPrecision.h"
-#include "Extended.h"
-#include "Tables.h"
+#include "core/ExactPrecision.h"
+#include "core/Extended.h"
+#include "tests/expr/Tables.h"
 
 #include <thread>
 #include <vector>

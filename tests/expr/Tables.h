@@ -3,7 +3,7 @@
 // interface only.
 #pragma once
 
-#include "FormulaEngine.h"
+#include "expr/FormulaEngine.h"
 
 #include <gtest/gtest.h>
 

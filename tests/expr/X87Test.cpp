@@ -1,9 +1,9 @@
 // The processor's operations (X87.h) against the C library's long double functions. They
 // agree except in the last bit of some sines, cosines, tangents and powers of two; the
 // arctangent and the logarithm agree exactly.
-#include "X87.h"
-#include "LibmReference.h"
-#include "Operations.h"
+#include "expr/X87.h"
+#include "expr/Operations.h"
+#include "tests/expr/LibmReference.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "LedRenderer.h"
+#include "led/LedRenderer.h"
 
 #include <gtest/gtest.h>
 

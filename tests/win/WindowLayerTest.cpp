@@ -1,13 +1,13 @@
 // The window layer through its own interface, alike on every window system: the change
 // reports of the boxes, their caret and limits, keyboard navigation, resizing, painting
 // and the controls' life. Keys reach the controls as the keyboard sends them (KeyInput).
-#include "KeyInput.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TImageControl.h"
-#include "TMemo.h"
-#include "TStaticText.h"
-#include "WindowTesting.h"
+#include "tests/win/WindowTesting.h"
+#include "win/KeyInput.h"
+#include "win/TEdit.h"
+#include "win/TForm.h"
+#include "win/TImageControl.h"
+#include "win/TMemo.h"
+#include "win/TStaticText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // need of the window system they run on, which each system's test environment provides.
 #pragma once
 
-#include "Cp1251.h"
-#include "TCustomEdit.h"
+#include "core/Cp1251.h"
+#include "win/TCustomEdit.h"
 
 #include <string>
 #include <vector>

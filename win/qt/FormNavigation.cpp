@@ -1,6 +1,6 @@
-#include "FormNavigation.h"
+#include "win/qt/FormNavigation.h"
 
-#include "TControlImpl.h"
+#include "win/qt/TControlImpl.h"
 
 #include <QKeyEvent>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // it first.
 #pragma once
 
-#include "Navigation.h"
+#include "win/Navigation.h"
 
 #include <memory>
 

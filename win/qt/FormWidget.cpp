@@ -1,4 +1,4 @@
-#include "FormWidget.h"
+#include "win/qt/FormWidget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

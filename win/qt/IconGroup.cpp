@@ -1,6 +1,6 @@
-#include "IconGroup.h"
+#include "win/qt/IconGroup.h"
 
-#include "QtText.h"
+#include "win/qt/QtText.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "KeyInput.h"
+#include "win/KeyInput.h"
 
-#include "TControlImpl.h"
+#include "win/qt/TControlImpl.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
-#include "QtText.h"
+#include "win/qt/QtText.h"
 
-#include "Cp1251.h"
-#include "TextPositions.h"
+#include "core/Cp1251.h"
+#include "win/TextPositions.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "StartupMessages.h"
+#include "win/qt/StartupMessages.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,12 +1,12 @@
-#include "TApplication.h"
+#include "win/TApplication.h"
 
-#include "IconGroup.h"
-#include "LineBreaks.h"
-#include "MessageBox.h"
-#include "StartupMessages.h"
-#include "TControlImpl.h"
-#include "TFontRec.h"
-#include "TForm.h"
+#include "core/MessageBox.h"
+#include "core/TFontRec.h"
+#include "win/LineBreaks.h"
+#include "win/TForm.h"
+#include "win/qt/IconGroup.h"
+#include "win/qt/StartupMessages.h"
+#include "win/qt/TControlImpl.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "TControl.h"
+#include "win/TControl.h"
 
-#include "PixelBuffer.h"
-#include "SystemColors.h"
-#include "TControlImpl.h"
+#include "win/PixelBuffer.h"
+#include "win/SystemColors.h"
+#include "win/qt/TControlImpl.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -2,9 +2,9 @@
 // files of the layer. Qt types are only named here; the files that use them include Qt.
 #pragma once
 
-#include "ControlState.h"
-#include "QtText.h"
-#include "TControl.h"
+#include "win/ControlState.h"
+#include "win/TControl.h"
+#include "win/qt/QtText.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "TCustomEdit.h"
+#include "win/TCustomEdit.h"
 
-#include "TControlImpl.h"
+#include "win/qt/TControlImpl.h"
 
 #include <QPalette>
 #include <QVariant>

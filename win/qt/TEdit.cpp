@@ -1,7 +1,7 @@
-#include "TEdit.h"
+#include "win/TEdit.h"
 
-#include "CaretWatch.h"
-#include "TControlImpl.h"
+#include "win/CaretWatch.h"
+#include "win/qt/TControlImpl.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "TForm.h"
+#include "win/TForm.h"
 
-#include "FormNavigation.h"
-#include "FormWidget.h"
-#include "IconGroup.h"
-#include "TControlImpl.h"
+#include "win/qt/FormNavigation.h"
+#include "win/qt/FormWidget.h"
+#include "win/qt/IconGroup.h"
+#include "win/qt/TControlImpl.h"
 
 #include <QIcon>
 #include <QWidget>

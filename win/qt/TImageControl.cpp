@@ -1,6 +1,6 @@
-#include "TImageControl.h"
+#include "win/TImageControl.h"
 
-#include "TControlImpl.h"
+#include "win/qt/TControlImpl.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

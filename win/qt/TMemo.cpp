@@ -1,7 +1,7 @@
-#include "TMemo.h"
+#include "win/TMemo.h"
 
-#include "LineBreaks.h"
-#include "TControlImpl.h"
+#include "win/LineBreaks.h"
+#include "win/qt/TControlImpl.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
-#include "TStaticText.h"
+#include "win/TStaticText.h"
 
-#include "TControlImpl.h"
+#include "win/qt/TControlImpl.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "Accessible.h"
+#include "win/win32/Accessible.h"
 
-#include "TControlImpl.h"
+#include "win/win32/TControlImpl.h"
 
 #include <oleacc.h>
 

@@ -1,6 +1,6 @@
-#include "KeyInput.h"
+#include "win/KeyInput.h"
 
-#include "TControlImpl.h"
+#include "win/win32/TControlImpl.h"
 
 #include <cstring>
 #include <string>

@@ -1,9 +1,9 @@
-#include "TApplication.h"
+#include "win/TApplication.h"
 
-#include "MessageBox.h"
-#include "TControlImpl.h"
-#include "TFontRec.h"
-#include "TForm.h"
+#include "core/MessageBox.h"
+#include "core/TFontRec.h"
+#include "win/TForm.h"
+#include "win/win32/TControlImpl.h"
 
 #include <commctrl.h>
 #include <objbase.h>

@@ -1,10 +1,10 @@
-#include "TControl.h"
+#include "win/TControl.h"
 
-#include "Accessible.h"
-#include "Navigation.h"
-#include "PixelBuffer.h"
-#include "SystemColors.h"
-#include "TControlImpl.h"
+#include "win/Navigation.h"
+#include "win/PixelBuffer.h"
+#include "win/SystemColors.h"
+#include "win/win32/Accessible.h"
+#include "win/win32/TControlImpl.h"
 
 #include <commctrl.h>
 

@@ -9,10 +9,10 @@
 // reported in the monitor's pixels (the pixels a control paints).
 #pragma once
 
-#include "CaretWatch.h"
-#include "ControlState.h"
-#include "PixelBuffer.h"
-#include "WideText.h"
+#include "win/CaretWatch.h"
+#include "win/ControlState.h"
+#include "win/PixelBuffer.h"
+#include "win/win32/WideText.h"
 
 #include <windows.h>
 

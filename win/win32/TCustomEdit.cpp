@@ -1,7 +1,7 @@
-#include "TCustomEdit.h"
+#include "win/TCustomEdit.h"
 
-#include "TControlImpl.h"
-#include "TextPositions.h"
+#include "win/TextPositions.h"
+#include "win/win32/TControlImpl.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "TEdit.h"
+#include "win/TEdit.h"
 
-#include "TControlImpl.h"
+#include "win/win32/TControlImpl.h"
 
 namespace flowkit {
 

@@ -1,7 +1,7 @@
-#include "TForm.h"
+#include "win/TForm.h"
 
-#include "Navigation.h"
-#include "TControlImpl.h"
+#include "win/Navigation.h"
+#include "win/win32/TControlImpl.h"
 
 #include <algorithm>
 

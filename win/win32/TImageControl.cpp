@@ -1,6 +1,6 @@
-#include "TImageControl.h"
+#include "win/TImageControl.h"
 
-#include "TControlImpl.h"
+#include "win/win32/TControlImpl.h"
 
 namespace flowkit {
 

@@ -1,6 +1,6 @@
-#include "TMemo.h"
+#include "win/TMemo.h"
 
-#include "TControlImpl.h"
+#include "win/win32/TControlImpl.h"
 
 #include <algorithm>
 

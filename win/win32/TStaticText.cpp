@@ -1,6 +1,6 @@
-#include "TStaticText.h"
+#include "win/TStaticText.h"
 
-#include "TControlImpl.h"
+#include "win/win32/TControlImpl.h"
 
 namespace flowkit {
 

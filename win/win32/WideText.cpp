@@ -1,6 +1,6 @@
-#include "WideText.h"
+#include "win/win32/WideText.h"
 
-#include "Cp1251.h"
+#include "core/Cp1251.h"
 
 namespace flowkit {
 

@@ -1,17 +1,17 @@
 // The whole tool in its real Win32 windows: keys sent as window messages to the real
 // input box, then the result box, the memo, the readout's pixels and the real message box
 // as the user would meet them. And the program itself, started as a process.
-#include "ConversionSettings.h"
-#include "Cp1251.h"
-#include "KeyInput.h"
-#include "LedRenderer.h"
-#include "Program.h"
-#include "ShownBox.h"
-#include "TApplication.h"
-#include "TControlImpl.h"
-#include "TConversionScheme.h"
-#include "TEdit.h"
-#include "WarningLines.h"
+#include "app/Program.h"
+#include "app/TConversionScheme.h"
+#include "conversion/ConversionSettings.h"
+#include "core/Cp1251.h"
+#include "led/LedRenderer.h"
+#include "tests/app/WarningLines.h"
+#include "tests/win/win32/ShownBox.h"
+#include "win/KeyInput.h"
+#include "win/TApplication.h"
+#include "win/TEdit.h"
+#include "win/win32/TControlImpl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Starts the window system once for every test of this executable: Qt's offscreen
 // platform with one screen of 1024 x 768 pixels. Each process writes its own screen file:
 // tests run side by side and must not read a file another one is rewriting.
-#include "TApplication.h"
-#include "TControlImpl.h"
-#include "TForm.h"
-#include "WindowTesting.h"
+#include "tests/win/WindowTesting.h"
+#include "win/TApplication.h"
+#include "win/TForm.h"
+#include "win/qt/TControlImpl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The window layer on Qt's offscreen platform, where it is Qt's own: the widgets the
 // controls are made of, their text, palette, frames and painting, and the real message box.
-#include "Contrast.h"
-#include "KeyInput.h"
-#include "MessageBox.h"
-#include "TControlImpl.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TImageControl.h"
-#include "TMemo.h"
-#include "TStaticText.h"
-#include "WindowTesting.h"
+#include "core/MessageBox.h"
+#include "tests/win/WindowTesting.h"
+#include "tests/win/qt/Contrast.h"
+#include "win/KeyInput.h"
+#include "win/TEdit.h"
+#include "win/TForm.h"
+#include "win/TImageControl.h"
+#include "win/TMemo.h"
+#include "win/TStaticText.h"
+#include "win/qt/TControlImpl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ShownBox.h"
+#include "tests/win/win32/ShownBox.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Starts the window system once for every test of this executable: the application object
 // of the Win32 window layer (the common controls, the real message box).
-#include "TApplication.h"
-#include "TControlImpl.h"
-#include "TForm.h"
-#include "WindowTesting.h"
+#include "tests/win/WindowTesting.h"
+#include "win/TApplication.h"
+#include "win/TForm.h"
+#include "win/win32/TControlImpl.h"
 
 #include <gtest/gtest.h>
 

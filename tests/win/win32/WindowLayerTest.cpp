@@ -1,15 +1,15 @@
 // The window layer on the Win32 API: real EDIT and STATIC controls and our own windows,
 // driven with window messages as the keyboard sends them.
-#include "KeyInput.h"
-#include "MessageBox.h"
-#include "ShownBox.h"
-#include "TControlImpl.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TImageControl.h"
-#include "TMemo.h"
-#include "TStaticText.h"
-#include "WindowTesting.h"
+#include "core/MessageBox.h"
+#include "tests/win/WindowTesting.h"
+#include "tests/win/win32/ShownBox.h"
+#include "win/KeyInput.h"
+#include "win/TEdit.h"
+#include "win/TForm.h"
+#include "win/TImageControl.h"
+#include "win/TMemo.h"
+#include "win/TStaticText.h"
+#include "win/win32/TControlImpl.h"
 
 #include <gtest/gtest.h>
 
