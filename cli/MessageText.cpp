@@ -113,7 +113,7 @@ std::string limitMessage(flowkit::FormulaLimit limit, std::size_t length, std::i
         message = "formula nested too deep at position ";
         appendNumber(message, static_cast<unsigned long long>(position));
         message += ": at most ";
-        appendNumber(message, flowkit::FormulaEngine::maxNesting - 1);
+        appendNumber(message, flowkit::maxNesting - 1);
         message += " brackets or calls inside one another";
         break;
     }

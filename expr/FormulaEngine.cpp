@@ -12,8 +12,6 @@
 
 namespace flowkit {
 
-static_assert(FormulaEngine::maxNesting == maxNesting);
-
 namespace {
 
 // The angle factor for degrees: pi / 180 in extended precision, stored as a 64-bit real.

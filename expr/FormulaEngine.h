@@ -128,10 +128,7 @@ public:
     // The longest formula setFormula accepts: with the end marker it must stay below 32767
     // characters, the range of the signed 16-bit position.
     static constexpr std::size_t maxFormulaLength = 32765;
-    // Bracket, index, argument and function-call nesting allowed, the formula itself
-    // counting as the first level (so 199 brackets may stand inside one another); deeper
-    // nesting is a syntax error at the current position (with FormulaLimit::nesting).
-    static constexpr int maxNesting = 200;
+    // The nesting allowed is maxNesting (FormulaLimit.h).
 
 private:
     Evaluation evaluatePinned(ArgumentSource& source, Reading reading);

@@ -14,7 +14,7 @@ std::unique_ptr<FormulaProgram> FormulaProgram::compile(std::string_view text,
                                                         std::int32_t argCount, Extended angleFactor)
 {
     auto program = std::make_unique<FormulaProgram>();
-    ProgramCompiler compiler(*program, angleFactor);
+    ProgramCompiler compiler(program->code, angleFactor);
     Grammar<ProgramCompiler> grammar(text, argCount, compiler);
     ProgramCompiler::Slot result;
     grammar.run(result);

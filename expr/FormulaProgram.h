@@ -8,8 +8,7 @@
 #include "core/Extended.h"
 #include "expr/ArgumentCache.h"
 #include "expr/ArgumentSource.h"
-#include "expr/Functions.h"
-#include "expr/Operations.h"
+#include "expr/Instruction.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,51 +18,6 @@
 namespace flowkit {
 
 class TMatrixValue;
-
-enum class OpCode : std::uint8_t
-{
-    push,       // the constant
-    fail,       // the error code in `index` (a number beyond the 64-bit range)
-    last,       // '%0'
-    plain,      // '%N', N = index + 1
-    arrayItem,  // '%N[i]': pops i
-    askMatrix,  // '%N[i, ...': the matrix, onto the reference stack
-    matrixItem, // pops j and i, and the matrix
-    parameter,  // '%N(x)': pops x
-    negate,
-    binary,              // `binary` of the two values on top
-    binaryConstantLeft,  // `binary` of the constant and the value on top
-    binaryConstantRight, // `binary` of the value on top and the constant
-    // The four operations of arithmetic, each on its own: on the two values on top, on the
-    // value on top and the constant, and (subtraction and division, whose operands do not
-    // commute) on the constant and the value on top.
-    add,
-    subtract,
-    multiply,
-    divide,
-    addConstant,
-    subtractConstant,
-    multiplyConstant,
-    divideByConstant,
-    subtractFromConstant,
-    divideConstantBy,
-    power,         // base ^ exponent
-    powerConstant, // the value on top ^ the constant
-    powerWhole,    // the value on top ^ the whole number in `index` (signed 32 bits)
-    pick,          // min, max: pops y, keeps the top or replaces it by y
-    call,          // `function` of x (one value) or of x and y (two values)
-    callTwo,       // the same with two values
-};
-
-struct Instruction
-{
-    OpCode op;
-    BinaryOp binary = BinaryOp::add;
-    std::int16_t position = 0; // the lexer's read position when the operation runs
-    std::uint32_t index = 0;
-    double constant = 0.0;
-    const FunctionEntry* function = nullptr;
-};
 
 class FormulaProgram
 {
@@ -86,7 +40,6 @@ public:
     std::vector<Instruction> code;
 
 private:
-    friend class ProgramCompiler;
     std::int32_t highestArgument_ = 0;
     std::vector<double> stack_;                 // sized for the deepest point, once
     std::vector<const TMatrixValue*> matrices_; // likewise

@@ -11,6 +11,7 @@
 
 #include "core/TextNumbers.h"
 #include "expr/ErrorCode.h"
+#include "expr/FormulaLimit.h"
 #include "expr/Functions.h"
 #include "expr/LexState.h"
 #include "expr/Operations.h"
@@ -19,11 +20,6 @@
 #include <numbers>
 
 namespace flowkit {
-
-// Bracket, index, argument and function-call nesting allowed (each bracketed phrase enters
-// one level); deeper nesting is a syntax error at the current position. Small enough for a
-// default 8 MB stack under AddressSanitizer.
-constexpr int maxNesting = 200;
 
 template <class Mode> class Grammar
 {

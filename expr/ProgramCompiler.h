@@ -4,8 +4,8 @@
 
 #include "core/Extended.h"
 #include "expr/ErrorCode.h"
-#include "expr/FormulaProgram.h"
 #include "expr/Functions.h"
+#include "expr/Instruction.h"
 #include "expr/Operations.h"
 
 #include <algorithm>
@@ -34,8 +34,8 @@ public:
     // (reading arguments and maybe replacing the error code); the program leaves that to it.
     static constexpr bool chainsPowers = false;
 
-    ProgramCompiler(FormulaProgram& program, Extended angleFactor)
-        : code_(program.code), angleFactor_(angleFactor)
+    ProgramCompiler(std::vector<Instruction>& code, Extended angleFactor)
+        : code_(code), angleFactor_(angleFactor)
     {
     }
 

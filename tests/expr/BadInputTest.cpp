@@ -39,7 +39,7 @@ std::string repeat(const std::string& piece, std::size_t n)
 
 TEST(BadInput, NestingUpToTheBoundEvaluates)
 {
-    const int depth = FormulaEngine::maxNesting - 1; // the whole formula is one level
+    const int depth = maxNesting - 1; // the whole formula is one level
     const std::string brackets = repeat("(", depth) + "1" + repeat(")", depth);
     const auto r = evaluate(brackets);
     ASSERT_TRUE(r.ok());
@@ -53,7 +53,7 @@ TEST(BadInput, NestingUpToTheBoundEvaluates)
 
 TEST(BadInput, NestingPastTheBoundIsASyntaxError)
 {
-    const int depth = FormulaEngine::maxNesting;
+    const int depth = maxNesting;
     // The bound is met when the innermost "(" has been read with the token after it.
     const auto r = evaluate(repeat("(", depth) + "1" + repeat(")", depth));
     EXPECT_EQ(r.errorCode, errSyntax);
@@ -77,7 +77,7 @@ TEST(BadInput, HundredThousandNestedBrackets)
     const std::string deep = repeat("(", FormulaEngine::maxFormulaLength);
     const auto r = evaluate(deep);
     EXPECT_EQ(r.errorCode, errSyntax);
-    EXPECT_EQ(r.position, FormulaEngine::maxNesting + 1);
+    EXPECT_EQ(r.position, maxNesting + 1);
 }
 
 TEST(BadInput, TenThousandCallsDeep)
@@ -87,7 +87,7 @@ TEST(BadInput, TenThousandCallsDeep)
     ASSERT_LE(f.size(), FormulaEngine::maxFormulaLength);
     const auto r = evaluate(f);
     EXPECT_EQ(r.errorCode, errSyntax);
-    EXPECT_EQ(r.position, 4 * FormulaEngine::maxNesting + 3);
+    EXPECT_EQ(r.position, 4 * maxNesting + 3);
     const auto refused = evaluate(repeat("sin(", 10000) + "1" + repeat(")", 10000));
     EXPECT_EQ(refused.errorCode, errSyntax);
     EXPECT_EQ(refused.position, 0);
