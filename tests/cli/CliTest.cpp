@@ -1,5 +1,7 @@
 // Runs the built vibroconv-cli as a process: arguments, standard input, both outputs and
 // the exit status.
+#include "tests/support/Emulation.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -24,13 +26,18 @@
 
 namespace {
 
-std::vector<char*> commandLine(const char* program, const std::vector<std::string>& args)
+// Replaces the child process by `program` with `args`; under an emulator of the processor
+// (whose programs the kernel does not run itself), by the emulator running `program`.
+void execute(const char* program, const std::vector<std::string>& args)
 {
-    std::vector<char*> argv{const_cast<char*>(program)};
+    std::vector<char*> argv;
+    if (const char* emulator = vibroconv::testing::emulator())
+        argv.push_back(const_cast<char*>(emulator));
+    argv.push_back(const_cast<char*>(program));
     for (const auto& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    return argv;
+    execvp(argv[0], argv.data());
 }
 
 struct CliRun
@@ -69,7 +76,7 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& input = {
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             close(fd);
-        execv(program, commandLine(program, args).data());
+        execute(program, args);
         _exit(127);
     }
     close(in[0]);
@@ -139,7 +146,7 @@ public:
             dup2(devNull, 2);
             for (int fd : {in_[0], in_[1], out_[0], out_[1]})
                 close(fd);
-            execv(VIBROCONV_CLI, commandLine(VIBROCONV_CLI, args).data());
+            execute(VIBROCONV_CLI, args);
             _exit(127);
         }
         close(in_[0]);
@@ -565,7 +572,7 @@ void expectQuietEndOnClosedOutput(const std::vector<std::string>& args,
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             close(fd);
-        execv(VIBROCONV_CLI, commandLine(VIBROCONV_CLI, args).data());
+        execute(VIBROCONV_CLI, args);
         _exit(127);
     }
     close(in[0]);

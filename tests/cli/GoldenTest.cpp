@@ -5,9 +5,11 @@
 // The texts are made as vibroconv-cli makes its output lines, without starting a process.
 #include "cli/EntryLines.h"
 #include "cli/FormulaLines.h"
+#include "tests/support/Emulation.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -63,8 +65,6 @@ const Row rows[] = {
     {Mode::toDb, nullptr, "123456.789", "247.850899563664", 0, "247.8508995636644"},
     {Mode::formula, "sin(%1) + cos(%1) * tg(%1 / 3) - ctg(%1 + 1)", "1.234567", "1.87016537531156",
      0, "1.870165375311555"},
-    {Mode::formula, "sin(%1) - cos(%2)", "1e6 -7.654321", "-0.54833022023317", 0,
-     "-0.5483302202331701"},
     {Mode::formula, "atan(%1, %2) + arctg(%1) + arcctg(%2) + arcsin(%1 / 10) + arccos(%2 / 10)",
      "0.3 -2.7", "7.98347308855846", 0, "7.983473088558465"},
     {Mode::formula, "ln(%1) + lg(%2) + log(3, %1 * %2)", "12.5 0.07", "1.24928117276956", 0,
@@ -92,6 +92,13 @@ const Row rows[] = {
     {Mode::formula, "exp(%1)", "709.78", "179282279439472", 294, "1.7928227943947195e+308"},
 };
 
+// Rows whose digits are those of the processor's own sine and cosine of a large argument,
+// which an emulator of the processor reduces another way.
+const Row processorRows[] = {
+    {Mode::formula, "sin(%1) - cos(%2)", "1e6 -7.654321", "-0.54833022023317", 0,
+     "-0.5483302202331701"},
+};
+
 std::unique_ptr<LineRunner> runner(const Row& row, bool exact)
 {
     switch (row.mode) {
@@ -115,13 +122,24 @@ std::string outputLine(const Row& row, bool exact)
     return out.substr(0, out.size() - 1);
 }
 
+void expectRows(const Row* begin, const Row* end)
+{
+    for (const Row* row = begin; row != end; ++row) {
+        SCOPED_TRACE(std::string(row->formula ? row->formula : "") + " '" + row->line + "'");
+        EXPECT_EQ(outputLine(*row, false), row->digits + std::string(row->zeros, '0'));
+        EXPECT_EQ(outputLine(*row, true), row->exact);
+    }
+}
+
 TEST(Golden, EveryDigitAsOnX86_64)
 {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.formula ? row.formula : "") + " '" + row.line + "'");
-        EXPECT_EQ(outputLine(row, false), row.digits + std::string(row.zeros, '0'));
-        EXPECT_EQ(outputLine(row, true), row.exact);
-    }
+    expectRows(std::begin(rows), std::end(rows));
+}
+
+TEST(Golden, LargeAnglesAsTheProcessorReducesThem)
+{
+    VIBROCONV_NEEDS_PROCESSOR_X87();
+    expectRows(std::begin(processorRows), std::end(processorRows));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "core/Cp1251.h"
 #include "core/TextNumbers.h"
+#include "tests/support/Emulation.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+using vibroconv::testing::randomCases;
 
 namespace {
 
@@ -47,7 +50,7 @@ bool sameTextAround(double x, int reach)
 TEST(ConversionsDifferential, RealToTextOnRandomBitPatterns)
 {
     std::mt19937_64 random(1);
-    for (int i = 0; i < 2000000; ++i) {
+    for (int i = 0; i < randomCases(2000000); ++i) {
         const double x = std::bit_cast<double>(random());
         if (!sameText(x))
             return;
@@ -59,7 +62,7 @@ TEST(ConversionsDifferential, RealToTextOnTypicalResultsAndIntegers)
     std::mt19937_64 random(2);
     std::uniform_real_distribution<double> level(-20.0, 400.0);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    for (int i = 0; i < 1000000; ++i) {
+    for (int i = 0; i < randomCases(1000000); ++i) {
         // Results of the dB conversion, fractions, and integers of every size.
         if (!sameText(5e-8 * std::exp(level(random) * 0.1151292546)) || !sameText(unit(random)) ||
             !sameText(static_cast<double>(random() >> (random() % 64))) ||
@@ -76,7 +79,7 @@ TEST(ConversionsDifferential, RealToTextNearEveryDecision)
     std::mt19937_64 random(3);
     std::uniform_int_distribution<std::int64_t> digits(100000000000000, 999999999999999);
     std::uniform_int_distribution<int> exponent(-330, 300);
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < randomCases(100000); ++i) {
         const long double scale = std::pow(10.0L, exponent(random));
         const long double candidates[] = {
             (static_cast<long double>(digits(random)) + 0.5L) * scale,
@@ -162,7 +165,7 @@ bool sameReading(const std::string& text)
 TEST(ConversionsDifferential, ReadingNumberTexts)
 {
     std::mt19937_64 random(4);
-    for (int i = 0; i < 1000000; ++i) {
+    for (int i = 0; i < randomCases(1000000); ++i) {
         if (!sameReading(numberLikeText(random)) || !sameReading(numberText(random)))
             return;
     }
@@ -170,7 +173,7 @@ TEST(ConversionsDifferential, ReadingNumberTexts)
     for (std::uint64_t n = (std::uint64_t{1} << 53) - 100; n < (std::uint64_t{1} << 53) + 100; ++n)
         if (!sameReading(std::to_string(n)) || !sameReading(std::to_string(n) + "9"))
             return;
-    for (int i = 0; i < 200000; ++i)
+    for (int i = 0; i < randomCases(200000); ++i)
         if (!sameReading(flowkit::realToText(std::bit_cast<double>(random()))))
             return;
 }
@@ -207,7 +210,7 @@ TEST(ConversionsDifferential, Utf8ToCp1251)
                                              "\xC1\xBF",
                                              "\x7F",
                                              std::string(1, '\0')};
-    for (int i = 0; i < 1000000; ++i) {
+    for (int i = 0; i < randomCases(1000000); ++i) {
         std::string text;
         const std::size_t length = random() % 40;
         if (random() % 2) {

@@ -1,7 +1,7 @@
 # Installs the build into a fresh folder and checks every installed file: the command-line
 # program and its manual page, and with GUI set the window tool, its manual page, desktop
 # entry, metainfo and the icon at every size and as SVG. Then runs the installed
-# command-line program.
+# command-line program (under EMULATOR, where the build has one).
 file(REMOVE_RECURSE ${DEST})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${DEST}
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -71,7 +71,7 @@ foreach(page ${programs})
     endif()
 endforeach()
 
-execute_process(COMMAND ${DEST}/bin/vibroconv-cli 20 OUTPUT_VARIABLE out RESULT_VARIABLE result)
+execute_process(COMMAND ${EMULATOR} ${DEST}/bin/vibroconv-cli 20 OUTPUT_VARIABLE out RESULT_VARIABLE result)
 if(NOT result EQUAL 0 OR NOT out STREQUAL "0.000000499999999502977\n")
     message(FATAL_ERROR "the installed vibroconv-cli answers '${out}' (${result})")
 endif()

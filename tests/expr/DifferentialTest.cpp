@@ -4,6 +4,7 @@
 #include "core/TArrayValue.h"
 #include "core/TMatrixValue.h"
 #include "expr/FormulaEngine.h"
+#include "tests/support/Emulation.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include <vector>
 
 using namespace flowkit;
+
+using vibroconv::testing::randomCases;
 
 namespace {
 
@@ -234,7 +237,7 @@ TEST(Differential, GeneratedFormulasAndArguments)
     Generator generator(20261212);
     int kept = 0;
     int values = 0;
-    const int formulas = 100000;
+    const int formulas = randomCases(100000);
     for (int n = 0; n < formulas; ++n) {
         const std::string formula = generator.formula();
         const FormulaSettings settings{generator.chance(0.9) ? 4 : 1 + generator.pick(4), formula,

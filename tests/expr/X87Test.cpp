@@ -4,6 +4,7 @@
 #include "expr/X87.h"
 #include "expr/Operations.h"
 #include "tests/expr/LibmReference.h"
+#include "tests/support/Emulation.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ double rounded(Extended x)
 
 TEST(X87, AgreesWithTheCLibrary)
 {
+    VIBROCONV_NEEDS_PROCESSOR_X87();
     std::mt19937_64 random(42);
     std::uniform_real_distribution<double> angle(-100, 100);
     std::uniform_real_distribution<double> positive(1e-6, 1e6);
