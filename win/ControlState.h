@@ -43,6 +43,13 @@ void formGone(TForm& form);
 // leave any more.
 void leaveForm(TControl& control);
 
+// What each window system reports for the focus rules of its form (Navigation.h): the
+// form's window has become the active one, or has been given the focus itself (true when
+// a tab stop took the focus; false: the window system keeps it as it is); a control has
+// got the focus.
+bool formActivated(TForm& form);
+void focusGained(TControl& control);
+
 // Width of the edge that `look` gives a control created sunken or not: 2, 1 or 0.
 int edgeWidth(int look, bool createdSunken);
 

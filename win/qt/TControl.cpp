@@ -83,6 +83,14 @@ protected:
         case QEvent::Resize:
             reportResize(*control_);
             break;
+        case QEvent::FocusIn:
+            focusGained(*control_);
+            break;
+        case QEvent::WindowActivate: // every widget of the window hears it; the form answers
+            if (control_->parent() == nullptr)
+                if (TForm* form = control_->form())
+                    formActivated(*form);
+            break;
         case QEvent::PaletteChange: // also when the desktop's palette has changed
         case QEvent::ApplicationPaletteChange:
             if (implOf(*control_).appliedPalette != QApplication::palette().cacheKey())

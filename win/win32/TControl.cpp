@@ -129,6 +129,8 @@ LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             d.hwnd = nullptr;
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }
+    if (message == WM_SETFOCUS && d.parent)
+        focusGained(*control);
     // Only the user's input makes an event: not the messages the program sends the window
     // (to set or read its caret), nor those `around` itself sends.
     if (!d.around || d.inAround || !userInput(message))
