@@ -21,6 +21,7 @@ struct ControlState
     bool createdSunken = false; // edit boxes are; labels, images and forms are not
     TColor color = clBtnFace;
     TFontRec font;
+    bool namedFace = false; // the text is drawn in the face the font names (FontFaces.h)
     int look = lookKeep;
     bool visible = true;
     bool tabStop = false;
@@ -31,6 +32,9 @@ struct ControlState
 
 // Provided by each window system.
 ControlState& stateOf(const TControl& control);
+// Makes the control's font from its font record anew, in the face its text is to be drawn
+// in (FontFaces.h), which it notes in namedFace.
+void applyFont(TControl& control);
 // Gives the focus to `control` as the Tab key (forward) or Shift+Tab does: an edit box
 // that gets it so has its whole text selected.
 void giveTabFocus(TControl& control, bool forward);

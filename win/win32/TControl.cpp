@@ -1,5 +1,6 @@
 #include "win/TControl.h"
 
+#include "win/FontFaces.h"
 #include "win/Navigation.h"
 #include "win/PixelBuffer.h"
 #include "win/SystemColors.h"
@@ -9,6 +10,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <bitset>
+#include <vector>
 
 namespace flowkit {
 
@@ -171,6 +174,8 @@ LRESULT handleMessage(TControl* control, HWND hwnd, UINT message, WPARAM wParam,
     }
     case WM_COMMAND:
         if (TControl* child = controlOf(reinterpret_cast<HWND>(lParam))) {
+            if (HIWORD(wParam) == EN_CHANGE) // the user's change of an edit box's text
+                textChanged(*child, fromWide(windowText(implOf(*child).hwnd)));
             if (implOf(*child).command)
                 implOf(*child).command(HIWORD(wParam));
             return 0;
@@ -183,6 +188,11 @@ LRESULT handleMessage(TControl* control, HWND hwnd, UINT message, WPARAM wParam,
         if (TControl* child = controlOf(reinterpret_cast<HWND>(lParam)))
             return reinterpret_cast<LRESULT>(paintColours(*child, reinterpret_cast<HDC>(wParam)));
         break;
+    case WM_SETTEXT:
+        result = DefSubclassProc(hwnd, message, wParam, lParam);
+        if (d.parent)
+            textChanged(*control, fromWide(windowText(hwnd)));
+        return result;
     case WM_SIZE:
         result = DefSubclassProc(hwnd, message, wParam, lParam);
         reportResize(*control);
@@ -242,36 +252,23 @@ void applyBrush(TControl::Impl& d)
         InvalidateRect(d.hwnd, nullptr, TRUE);
 }
 
-// The named face where it is installed, else the desktop's message font.
-std::wstring installedFace(const std::string& name)
+// The desktop's message font, which draws what the named face cannot.
+std::wstring messageFace()
 {
-    std::wstring face = toWide(name);
-    if (!face.empty() && face.size() < LF_FACESIZE) {
-        LOGFONTW wanted{};
-        wanted.lfCharSet = DEFAULT_CHARSET;
-        face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
-        bool found = false;
-        HDC dc = GetDC(nullptr);
-        EnumFontFamiliesExW(
-            dc, &wanted,
-            [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
-                *reinterpret_cast<bool*>(found) = true;
-                return 0;
-            },
-            reinterpret_cast<LPARAM>(&found), 0);
-        ReleaseDC(nullptr, dc);
-        if (found)
-            return face;
-    }
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     return metrics.lfMessageFont.lfFaceName;
 }
 
-HFONT makeFont(const TFontRec& rec, UINT dpi)
+// The face of the font record where it draws `text` (FontFaces.h), else the message font;
+// at the record's size for the dots per inch.
+HFONT makeFont(const TFontRec& rec, UINT dpi, std::string_view text, bool* namedFace = nullptr)
 {
-    const std::wstring face = installedFace(rec.name);
+    const bool named = faceDrawsText(rec.name, text);
+    if (namedFace)
+        *namedFace = named;
+    const std::wstring face = named ? toWide(rec.name) : messageFace();
     return CreateFontW(-MulDiv(std::max<int>(rec.size, 1), int(dpi), 72), 0, 0, 0,
                        rec.style & fsBold ? FW_BOLD : FW_NORMAL, rec.style & fsItalic,
                        rec.style & fsUnderline, rec.style & fsStrikeOut, rec.charSet,
@@ -298,9 +295,10 @@ void applyHint(TControl::Impl& d)
                                     GetAncestor(d.hwnd, GA_ROOT), nullptr, instance(), nullptr);
         if (!d.tooltip)
             return;
-        SendMessageW(d.tooltip, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(makeFont(hintFontRecord, GetDpiForWindow(d.hwnd))),
-                     FALSE);
+        SendMessageW(
+            d.tooltip, WM_SETFONT,
+            reinterpret_cast<WPARAM>(makeFont(hintFontRecord, GetDpiForWindow(d.hwnd), d.hint)),
+            FALSE);
     }
     std::wstring text = toWide(d.hint);
     TTTOOLINFOW tool{};
@@ -327,6 +325,48 @@ void attach(TControl& control, HWND hwnd)
 }
 
 } // namespace
+
+// Installed: the family enumerates. Its glyphs: those GDI finds in the face it selects
+// for the name, which is the face itself once it is installed.
+std::bitset<256> glyphsOfFace(const std::string& name)
+{
+    std::bitset<256> glyphs;
+    const std::wstring face = toWide(name);
+    if (face.empty() || face.size() >= LF_FACESIZE)
+        return glyphs;
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+    bool found = false;
+    HDC dc = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        dc, &wanted,
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
+            *reinterpret_cast<bool*>(found) = true;
+            return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    if (found) {
+        HFONT font = CreateFontW(0, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                 DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+        HGDIOBJ previous = SelectObject(dc, font);
+        std::string all;
+        for (int c = 0x20; c <= 0xFF; ++c)
+            all += char(c);
+        const std::wstring characters = toWide(all);
+        std::vector<WORD> indices(characters.size());
+        if (characters.size() == all.size() &&
+            GetGlyphIndicesW(dc, characters.c_str(), int(characters.size()), indices.data(),
+                             GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR)
+            for (std::size_t i = 0; i < indices.size(); ++i)
+                glyphs.set(0x20 + i, indices[i] != 0xFFFF);
+        SelectObject(dc, previous);
+        DeleteObject(font);
+    }
+    ReleaseDC(nullptr, dc);
+    return glyphs;
+}
 
 void setHintFontRecord(const TFontRec& font)
 {
@@ -444,7 +484,7 @@ void applyFont(TControl& control)
     if (!d.hwnd)
         return;
     HFONT old = d.hfont;
-    d.hfont = makeFont(d.font, dpiOf(control));
+    d.hfont = makeFont(d.font, dpiOf(control), fromWide(windowText(d.hwnd)), &d.namedFace);
     SendMessageW(d.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(d.hfont), TRUE);
     if (old)
         DeleteObject(old);

@@ -113,9 +113,6 @@ UINT dpiOf(const TControl& control);
 void placeWindow(TControl& control);
 // Reports a changed client size through onResize, once per change.
 void reportResize(TControl& control);
-// Makes the font of the stored font record for the window's dots per inch and gives it
-// to the window.
-void applyFont(TControl& control);
 
 // The brush a control is painted with, and the colours of its text, for WM_CTLCOLOR*.
 HBRUSH paintColours(TControl& control, HDC dc);
