@@ -321,4 +321,35 @@ TEST(Program, InformationSwitchShowsOnlyItsBox)
     CloseHandle(process.hProcess);
 }
 
+// Help asked for where there is no console ("/?" from a shortcut or the Run box): a
+// message box whose paragraphs are whole lines, for the box to wrap at its width.
+TEST(Program, HelpWithoutAConsoleIsABoxOfWholeParagraphs)
+{
+    std::wstring line = L"\"" + programPath() + L"\" /?";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS,
+                               nullptr, nullptr, &startup, &process));
+    FoundWindows found{process.dwProcessId, {}};
+    for (int tries = 0; tries < 300 && found.visible.empty(); ++tries) {
+        Sleep(50);
+        EnumWindows(collect, reinterpret_cast<LPARAM>(&found));
+    }
+    ASSERT_EQ(found.visible.size(), 1u);
+    HWND box = found.visible[0];
+    wchar_t text[2048] = {};
+    GetDlgItemTextW(box, 0xFFFF, text, 2048);
+    const std::wstring shown = text;
+    EXPECT_EQ(shown.rfind(L"Usage: vibroconv [/ih]\n", 0), 0u) << fromWide(shown);
+    EXPECT_NE(shown.find(L"every keystroke, shown as text and on a seven-segment readout."),
+              std::wstring::npos)
+        << fromWide(shown);
+    EXPECT_EQ(shown.find(L"-display"), std::wstring::npos);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(WaitForSingleObject(process.hProcess, 20000), WAIT_OBJECT_0);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
 } // namespace
