@@ -151,7 +151,7 @@ TEST(WindowsCli, FormulaErrorsGiveBothLinesOfTheMessage)
     const CliRun run = runCli({L"--eval", L"1/0"});
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.status, 1u);
-    EXPECT_NE(run.err.find("MathEval\r\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("MathEval\r\nvibroconv-cli: "), std::string::npos) << run.err;
 }
 
 TEST(WindowsCli, AReaderThatGoesAwayEndsItQuietly)
@@ -170,6 +170,15 @@ TEST(WindowsCli, UsageErrorsAndTheInformation)
     const CliRun bogus = runCli({L"--bogus"});
     EXPECT_EQ(bogus.status, 2u);
     EXPECT_NE(bogus.err.find("--help"), std::string::npos);
+    // "/?" is the help, which tells how a formula's %1 is written in a batch file.
+    for (const wchar_t* asked : {L"/?", L"--help"}) {
+        const CliRun help = runCli({asked});
+        EXPECT_EQ(help.status, 0u);
+        EXPECT_EQ(help.out.rfind("Usage: vibroconv-cli", 0), 0u) << help.out;
+        EXPECT_NE(help.out.find("vibroconv-cli --eval \"log(2, %%1) * %%2\" 8 5\r\n"),
+                  std::string::npos)
+            << help.out;
+    }
     const CliRun version = runCli({L"--version"});
     EXPECT_EQ(version.out, "vibroconv-cli " VIBROCONV_VERSION "\r\n");
     EXPECT_EQ(version.status, 0u);
