@@ -763,29 +763,15 @@ void TControl::invalidate()
         InvalidateRect(d_->hwnd, nullptr, FALSE);
 }
 
-PixelBuffer TControl::grab() const
+PixelBuffer paintedPixels(int width, int height, const std::function<void(HDC)>& paint)
 {
     PixelBuffer out;
-    HWND hwnd = d_->hwnd;
-    if (!hwnd)
+    if (width <= 0 || height <= 0)
         return out;
-    // A control with its edge; a form: its client area.
-    RECT r{};
-    const bool whole = d_->parent != nullptr;
-    if (whole)
-        GetWindowRect(hwnd, &r);
-    else
-        GetClientRect(hwnd, &r);
-    out.width = int(r.right - r.left);
-    out.height = int(r.bottom - r.top);
-    if (out.width <= 0 || out.height <= 0) {
-        out.width = out.height = 0;
-        return out;
-    }
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = out.width;
-    info.bmiHeader.biHeight = -out.height; // top-down
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // top-down
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -794,26 +780,41 @@ PixelBuffer TControl::grab() const
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     ReleaseDC(nullptr, screen);
-    if (!bitmap || !dc) {
-        if (bitmap)
-            DeleteObject(bitmap);
-        if (dc)
-            DeleteDC(dc);
-        out.width = out.height = 0;
-        return out;
+    if (bitmap && dc) {
+        HGDIOBJ previous = SelectObject(dc, bitmap);
+        paint(dc);
+        GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        out.width = width;
+        out.height = height;
+        out.pixels.resize(std::size_t(width) * std::size_t(height));
+        for (std::size_t i = 0; i < out.pixels.size(); ++i)
+            out.pixels[i] = 0xFF000000u | (pixels[i] & 0xFFFFFFu);
+        SelectObject(dc, previous);
     }
-    HGDIOBJ previous = SelectObject(dc, bitmap);
-    SendMessageW(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(dc),
-                 PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN | (whole ? PRF_NONCLIENT : 0));
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    out.pixels.resize(std::size_t(out.width) * std::size_t(out.height));
-    for (std::size_t i = 0; i < out.pixels.size(); ++i)
-        out.pixels[i] = 0xFF000000u | (pixels[i] & 0xFFFFFFu);
-    SelectObject(dc, previous);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
+    if (bitmap)
+        DeleteObject(bitmap);
+    if (dc)
+        DeleteDC(dc);
     return out;
+}
+
+PixelBuffer TControl::grab() const
+{
+    HWND hwnd = d_->hwnd;
+    if (!hwnd)
+        return {};
+    // A control with its edge; a form: its client area.
+    RECT r{};
+    const bool whole = d_->parent != nullptr;
+    if (whole)
+        GetWindowRect(hwnd, &r);
+    else
+        GetClientRect(hwnd, &r);
+    return paintedPixels(int(r.right - r.left), int(r.bottom - r.top), [&](HDC dc) {
+        SendMessageW(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(dc),
+                     PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN | (whole ? PRF_NONCLIENT : 0));
+    });
 }
 
 } // namespace flowkit

@@ -59,40 +59,18 @@ bool faceHasGlyphs(const wchar_t* face, const std::wstring& text)
 // from the top-left corner, in the button text colour on the button face.
 PixelBuffer drawnText(const std::wstring& face, const std::wstring& text, int width, int height)
 {
-    PixelBuffer out;
-    out.width = width;
-    out.height = height;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    ReleaseDC(nullptr, screen);
-    HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
-    HFONT font = CreateFontW(-MulDiv(8, int(GetDpiForSystem()), 72), 0, 0, 0, FW_NORMAL, FALSE,
-                             FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, face.c_str());
-    HGDIOBJ previousFont = SelectObject(dc, font);
-    RECT r{0, 0, width, height};
-    FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
-    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    DrawTextW(dc, text.c_str(), -1, &r, DT_LEFT | DT_NOPREFIX | DT_WORDBREAK | DT_EXPANDTABS);
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    for (int i = 0; i < width * height; ++i)
-        out.pixels.push_back(0xFF000000u | (pixels[i] & 0xFFFFFFu));
-    SelectObject(dc, previousFont);
-    SelectObject(dc, previousBitmap);
-    DeleteObject(font);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    return out;
+    return paintedPixels(width, height, [&](HDC dc) {
+        HFONT font = CreateFontW(-MulDiv(8, int(GetDpiForSystem()), 72), 0, 0, 0, FW_NORMAL, FALSE,
+                                 FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, face.c_str());
+        HGDIOBJ previous = SelectObject(dc, font);
+        RECT r{0, 0, width, height};
+        FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        DrawTextW(dc, text.c_str(), -1, &r, DT_LEFT | DT_NOPREFIX | DT_WORDBREAK | DT_EXPANDTABS);
+        SelectObject(dc, previous);
+        DeleteObject(font);
+    });
 }
 
 TEST(Fonts, TheLabelsAreReadableWhicheverEditionOfTheSchemesFaceIsInstalled)

@@ -3,6 +3,8 @@
 // left for another program's window and come back to with the mouse, the formula's
 // message box closed with Enter. The test never gives the tool the focus; it only looks
 // at what the keys did. It runs alone, since the keys go to whatever window is in front.
+#include "tests/win/win32/WindowsPath.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -13,15 +15,6 @@
 #include <vector>
 
 namespace {
-
-// The program's path as Windows names it (Wine shows the Linux root as drive Z:).
-std::wstring windowsPath(const char* path)
-{
-    std::wstring out;
-    for (const char* c = path; *c; ++c)
-        out += *c == '/' ? L'\\' : wchar_t(static_cast<unsigned char>(*c));
-    return !out.empty() && out[0] == L'\\' ? L"Z:" + out : out;
-}
 
 // Handles this thread's window messages (its own window needs them) while waiting for
 // `done`, at most `seconds`.

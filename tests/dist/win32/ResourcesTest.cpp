@@ -1,6 +1,8 @@
 // What Windows shows of the two programs (Properties, Details) and what it reads from them
 // before they run: each has the same complete version resource, the program's icon and an
 // application manifest with the settings it needs.
+#include "tests/win/win32/WindowsPath.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -8,15 +10,6 @@
 #include <string>
 
 namespace {
-
-// The program's path as Windows names it (Wine shows the Linux root as drive Z:).
-std::wstring windowsPath(const char* path)
-{
-    std::wstring out;
-    for (const char* c = path; *c; ++c)
-        out += *c == '/' ? L'\\' : wchar_t(static_cast<unsigned char>(*c));
-    return !out.empty() && out[0] == L'\\' ? L"Z:" + out : out;
-}
 
 struct Program
 {
