@@ -2,6 +2,7 @@
 // window and so without a display: --help (or -h) and --version.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,12 +15,17 @@ enum class InformationOption
     version,
 };
 
-// --help when an argument after the program name is exactly "--help" or "-h", else
-// --version when one is exactly "--version", else none: the program starts as usual.
-InformationOption informationOption(int argc, const char* const* argv);
+// --help when an argument after the program name is exactly "--help" or "-h" (or "/?",
+// where `slashQuestion`: on Windows), else --version when one is exactly "--version", else
+// none: the program starts as usual.
+InformationOption informationOption(int argc, const char* const* argv, bool slashQuestion = false);
 
 // What is printed, ending in a line break.
 std::string helpText();
+// The help of the Windows program: only what it takes there. `width` 0 gives each
+// paragraph as one line, for a message box, which wraps it to its own width; else its
+// lines are at most `width` characters long, for a console.
+std::string windowsHelpText(std::size_t width);
 std::string versionText(); // "vibroconv " and the project's version
 
 // The text to print for the information option among the arguments; none: the program

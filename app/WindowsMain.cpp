@@ -1,7 +1,7 @@
 // vibroconv on Windows: converts a vibration velocity level in dB to m/s. The Windows form
 // of main.cpp: the arguments arrive as UTF-16, the command line the program examines is
 // the process's own, and --help and --version go to the console the program was started
-// from (or to the file its output was sent to), else into a message box.
+// from (or to the file its output was sent to), else into a message box; "/?" is help too.
 #include "app/InformationOptions.h"
 #include "app/Program.h"
 #include "core/Cp1251.h"
@@ -55,10 +55,14 @@ HANDLE answerOutput()
     return usable(out) ? out : nullptr;
 }
 
-// Prints the answer to --help or --version; 0, or 2 when it cannot be written.
-int printAnswer(const std::string& text)
+// Prints the answer to --help (or /?) or --version; 0, or 2 when it cannot be written. The
+// help is wrapped for a console or a file; a message box wraps it itself.
+int printAnswer(vibroconv::InformationOption option)
 {
     HANDLE out = answerOutput();
+    const bool help = option == vibroconv::InformationOption::help;
+    const std::string text =
+        help ? vibroconv::windowsHelpText(out ? 79 : 0) : vibroconv::versionText();
     if (!out) {
         MessageBoxW(nullptr, fromUtf8(text).c_str(), L"vibroconv", MB_OK);
         return 0;
@@ -108,8 +112,9 @@ int wmain(int argc, wchar_t** argv)
     pointers.push_back(nullptr);
 
     // Answered before any window is made.
-    if (const auto answer = vibroconv::informationAnswer(argc, pointers.data()))
-        return printAnswer(*answer);
+    const auto option = vibroconv::informationOption(argc, pointers.data(), true);
+    if (option != vibroconv::InformationOption::none)
+        return printAnswer(option);
     flowkit::TApplication app(argc, pointers.data());
     // The command line as the process got it, quotes and all.
     const wchar_t* line = GetCommandLineW();

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "cli/Host.h"
 #include "cli/MessageText.h"
 
 #include <getopt.h>
@@ -66,6 +67,10 @@ CommandLine readCommandLine(int argc, char** argv)
         if (arg == "--") {
             ++optind;
             break;
+        }
+        if (arg == "/?" && slashQuestionIsHelp) {
+            line.action = CommandLine::Action::help;
+            return line;
         }
         if (!isOption(arg)) {
             line.operands.push_back(arg);

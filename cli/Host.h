@@ -11,6 +11,12 @@
 
 namespace vibroconv {
 
+// What the help adds on this system (the batch files of Windows); empty where nothing.
+extern const char* const hostHelp;
+
+// True where "/?" asks for help, as it does on Windows.
+extern const bool slashQuestionIsHelp;
+
 // The program's arguments as UTF-8 texts, argument 0 included. On Windows they are read
 // as UTF-16 from the system, so that any character typed arrives as itself.
 std::vector<std::string> commandLineArguments(int argc, char** argv);

@@ -64,7 +64,8 @@ constexpr const char* usage =
 
 int usageError(const std::string& message)
 {
-    vibroconv::writeErr("vibroconv-cli: " + message + "\nTry 'vibroconv-cli --help'.\n");
+    vibroconv::writeErr("vibroconv-cli: " + message +
+                        "\nvibroconv-cli: Try 'vibroconv-cli --help'.\n");
     return 2;
 }
 
@@ -109,8 +110,10 @@ int evaluateOnce(const vibroconv::CommandLine& line)
     }
     if (!outcome.ok()) {
         // Both lines of the message, as the message box shows them.
-        vibroconv::writeErr(flowkit::cp1251ToUtf8(vibroconv::joinLines(outcome.message, "\n")) +
-                            "\n");
+        vibroconv::writeErr(
+            "vibroconv-cli: " +
+            flowkit::cp1251ToUtf8(vibroconv::joinLines(outcome.message, "\nvibroconv-cli: ")) +
+            "\n");
         return 1;
     }
     std::string out;
@@ -142,7 +145,7 @@ int main(int argc, char** argv)
         return usageError(line.error);
     switch (line.action) {
     case Action::help:
-        vibroconv::writeOut(usage);
+        vibroconv::writeOut(std::string(usage) + vibroconv::hostHelp);
         return 0;
     case Action::version:
         vibroconv::writeOut("vibroconv-cli " VIBROCONV_VERSION "\n");

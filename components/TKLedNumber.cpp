@@ -48,7 +48,7 @@ void TKLedNumber::showValue(TData& d, std::uint16_t)
 
 void TKLedNumber::resizeImage()
 {
-    image_.resize(control().clientWidth(), control().clientHeight());
+    image_.resize(control().imageWidth(), control().imageHeight());
     render();
 }
 

@@ -37,7 +37,8 @@ public:
     TK_Event displayText;
 
     const std::string& shownText() const { return shownText_; }
-    // The last rendering, of the window's client size.
+    // The last rendering, of the window's client size at 96 dots per inch (the window
+    // shows it scaled to the display).
     const PixelImage& image() const { return image_; }
     bool highlighted() const { return highlighted_; }
 

@@ -14,6 +14,8 @@ namespace {
 // The inverse of the conversion formula, with the same constants.
 constexpr const char* inverseFormula = "ln( %1 / 0.00000005 ) / 0.1151292546";
 
+constexpr const char* velocityNotPositive = "a velocity must be greater than 0";
+
 } // namespace
 
 EntryConverter::EntryConverter(Direction direction)
@@ -65,6 +67,10 @@ Conversion EntryConverter::convert(std::string_view entry)
     if (direction_ == Direction::toVelocity &&
         flowkit::comparatorHolds(reading.value, entryThreshold, entryRelation))
         return {false, 0.0, warningText};
+
+    // A velocity has a level only when it is above 0 (the logarithm of the inverse).
+    if (direction_ == Direction::toDecibels && !(reading.value > 0.0))
+        return {false, 0.0, velocityNotPositive};
 
     const double argument = reading.value;
     const flowkit::FormulaOutcome outcome = formula_.evaluate({&argument, 1});

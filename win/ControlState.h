@@ -21,6 +21,7 @@ struct ControlState
     bool createdSunken = false; // edit boxes are; labels, images and forms are not
     TColor color = clBtnFace;
     TFontRec font;
+    bool namedFace = false; // the text is drawn in the face the font names (FontFaces.h)
     int look = lookKeep;
     bool visible = true;
     bool tabStop = false;
@@ -31,6 +32,9 @@ struct ControlState
 
 // Provided by each window system.
 ControlState& stateOf(const TControl& control);
+// Makes the control's font from its font record anew, in the face its text is to be drawn
+// in (FontFaces.h), which it notes in namedFace.
+void applyFont(TControl& control);
 // Gives the focus to `control` as the Tab key (forward) or Shift+Tab does: an edit box
 // that gets it so has its whole text selected.
 void giveTabFocus(TControl& control, bool forward);
@@ -42,6 +46,13 @@ void formGone(TForm& form);
 // A control that outlives its form (its window went with the form's) has no form to
 // leave any more.
 void leaveForm(TControl& control);
+
+// What each window system reports for the focus rules of its form (Navigation.h): the
+// form's window has become the active one, or has been given the focus itself (true when
+// a tab stop took the focus; false: the window system keeps it as it is); a control has
+// got the focus.
+bool formActivated(TForm& form);
+void focusGained(TControl& control);
 
 // Width of the edge that `look` gives a control created sunken or not: 2, 1 or 0.
 int edgeWidth(int look, bool createdSunken);

@@ -18,6 +18,11 @@ bool showsOnForm(const TControl& control)
     return true;
 }
 
+bool canTakeFocus(const TControl& control)
+{
+    return showsOnForm(control) && control.enabled();
+}
+
 } // namespace
 
 void Navigation::addTabStop(TControl* control)
@@ -34,6 +39,8 @@ void Navigation::addTabStop(TControl* control)
 void Navigation::removeTabStop(TControl* control)
 {
     tabStops_.erase(std::remove(tabStops_.begin(), tabStops_.end(), control), tabStops_.end());
+    if (lastFocused_ == control)
+        lastFocused_ = nullptr;
 }
 
 bool Navigation::keyPressed(TControl* from, NavigationKey key, bool shift, bool controlOrAlt)
@@ -72,11 +79,32 @@ void Navigation::focusNext(TControl* from, bool forward)
     for (int tried = 0; tried < n; ++tried) {
         i = (i + (forward ? 1 : n - 1)) % n;
         TControl* c = tabStops_[std::size_t(i)];
-        if (showsOnForm(*c) && c->enabled()) {
+        if (canTakeFocus(*c)) {
             giveTabFocus(*c, forward);
             return;
         }
     }
+}
+
+void Navigation::focusGained(TControl* control)
+{
+    if (std::find(tabStops_.begin(), tabStops_.end(), control) != tabStops_.end())
+        lastFocused_ = control;
+}
+
+bool Navigation::formActivated()
+{
+    if (lastFocused_ && canTakeFocus(*lastFocused_)) {
+        if (!lastFocused_->focused())
+            lastFocused_->setFocus();
+        return true;
+    }
+    const auto first = std::find_if(tabStops_.begin(), tabStops_.end(),
+                                    [](const TControl* c) { return canTakeFocus(*c); });
+    if (first == tabStops_.end())
+        return false;
+    giveTabFocus(**first, true);
+    return true;
 }
 
 } // namespace flowkit

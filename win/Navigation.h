@@ -1,8 +1,18 @@
-// Keyboard navigation among the tab stops of one form: Tab and Shift+Tab move the focus to
-// the next and previous tab stop and wrap around; in a single-line edit box Up and Page Up
-// move to the previous, Down and Page Down to the next one. Not with Ctrl or Alt held.
-// Tab stops are visited in ascending tab order, in creation order among equal ones. Each
-// window system hands the keys pressed in the tab stops to keyPressed.
+// The focus among the tab stops of one form.
+//
+// Keyboard navigation: Tab and Shift+Tab move the focus to the next and previous tab stop
+// and wrap around; in a single-line edit box Up and Page Up move to the previous, Down and
+// Page Down to the next one. Not with Ctrl or Alt held. Tab stops are visited in ascending
+// tab order, in creation order among equal ones. Each window system hands the keys pressed
+// in the tab stops to keyPressed.
+//
+// The focus as a Windows dialog keeps it, whether keyboard navigation is on or not: the
+// form remembers the tab stop that had the focus last (focusGained), and each time its
+// window becomes the active one (formActivated: it was shown, the user switched back to
+// it, or a message box it owned closed) that tab stop gets the focus back, with its caret
+// and selection as they were; before any had it, the first tab stop gets it as Tab gives
+// it. So the keys a user types land in the box they were typing into, and in the first
+// box from the start.
 #pragma once
 
 #include "win/TControl.h"
@@ -47,8 +57,16 @@ public:
     // form (it and its parents up to the form are visible) and is enabled.
     void focusNext(TControl* from, bool forward);
 
+    // The tab stop `control` has got the focus; any other control is not remembered.
+    void focusGained(TControl* control);
+    // The form's window has become the active one: gives the focus to the tab stop that
+    // had it last, or to the first one. False when no tab stop can take it (none shows on
+    // the form or is enabled); the window system then keeps the focus as it is.
+    bool formActivated();
+
 private:
     std::vector<TControl*> tabStops_;
+    TControl* lastFocused_ = nullptr;
     bool on_ = false;
 };
 

@@ -25,4 +25,9 @@ struct PixelView
     const std::uint32_t* pixels = nullptr; // width * height of them; null: no picture
 };
 
+// `image` stretched to `width` x `height`: each pixel of the result is the pixel of the
+// image it falls on (x * image.width / width, likewise for y), so that a picture made at
+// 96 dots per inch shows scaled without a pixel blurred. Empty for an image without pixels.
+PixelBuffer scaledImage(PixelView image, int width, int height);
+
 } // namespace flowkit

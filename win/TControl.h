@@ -71,7 +71,8 @@ public:
 
     void setColor(TColor color); // background
     TColor color() const;
-    // The named face where it is installed, else the desktop's sans serif at the same size.
+    // The named face where it is installed and has a glyph for every character of the
+    // control's text, else the desktop's message font at the same size (FontFaces.h).
     void setFont(const TFontRec& font);
     const TFontRec& font() const;
     void setLook(int look);

@@ -1,9 +1,10 @@
 // What every window system's TForm shares: the main form (the first form made) and the
-// one observer that hears of it, the close query, and what a form leaves behind when it
-// goes.
+// one observer that hears of it, the close query, the focus rules its window system
+// reports to, and what a form leaves behind when it goes.
 #include "win/TForm.h"
 
 #include "win/ControlState.h"
+#include "win/Navigation.h"
 
 namespace flowkit {
 
@@ -46,6 +47,18 @@ void formGone(TForm& form)
         if (theObserver)
             theObserver->mainFormDestroyed();
     }
+}
+
+bool formActivated(TForm& form)
+{
+    auto* navigation = dynamic_cast<Navigation*>(stateOf(form).childTabStops);
+    return navigation && navigation->formActivated();
+}
+
+void focusGained(TControl& control)
+{
+    if (auto* navigation = dynamic_cast<Navigation*>(stateOf(control).tabStops))
+        navigation->focusGained(&control);
 }
 
 void leaveForm(TControl& control)

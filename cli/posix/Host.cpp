@@ -11,6 +11,9 @@
 
 namespace vibroconv {
 
+const char* const hostHelp = "";
+const bool slashQuestionIsHelp = false;
+
 std::vector<std::string> commandLineArguments(int argc, char** argv)
 {
     return std::vector<std::string>(argv, argv + argc);

@@ -16,6 +16,15 @@
 
 namespace vibroconv {
 
+const char* const hostHelp =
+    "\n"
+    "In a batch file (.bat, .cmd), cmd takes %1, %2, ... for the batch file's own\n"
+    "arguments before vibroconv-cli sees them: write the formula's arguments %%1,\n"
+    "%%2, ... there, as in\n"
+    "  vibroconv-cli --eval \"log(2, %%1) * %%2\" 8 5\n"
+    "On the command line itself %1 stays %1. \"/?\" shows this help as well.\n";
+const bool slashQuestionIsHelp = true;
+
 namespace {
 
 std::string toUtf8(const wchar_t* text, int length)

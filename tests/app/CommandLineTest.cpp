@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -142,13 +144,52 @@ TEST(InformationOptions, OnlyTheExactOptionsAnywhereAfterTheProgramName)
         {{"vibroconv", "-help"}, InformationOption::none},
         {{"vibroconv", "--help=x"}, InformationOption::none},
         {{"vibroconv", "\"--help\""}, InformationOption::none},
-        {{"--help"}, InformationOption::none}, // the program's own name
+        {{"--help"}, InformationOption::none},          // the program's own name
+        {{"vibroconv", "/?"}, InformationOption::help}, // on Windows
+        {{"vibroconv", "/??"}, InformationOption::none},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv;
         for (const auto& a : c.args)
             argv.push_back(a.c_str());
-        EXPECT_EQ(vibroconv::informationOption(int(argv.size()), argv.data()), c.answer)
+        const bool slash = c.args.back() == "/?";
+        EXPECT_EQ(vibroconv::informationOption(int(argv.size()), argv.data(), true), c.answer)
+            << c.args.back();
+        // Elsewhere "/?" is an argument like any other.
+        EXPECT_EQ(vibroconv::informationOption(int(argv.size()), argv.data()),
+                  slash ? InformationOption::none : c.answer)
             << c.args.back();
     }
+}
+
+// The Windows help names only what the Windows program takes, and comes in two forms: for
+// a console, its lines within the width; for a message box, each paragraph on one line,
+// which the box wraps to its own width. The words are the same.
+TEST(InformationOptions, TheWindowsHelpFitsAConsoleAndAMessageBox)
+{
+    const std::string box = vibroconv::windowsHelpText(0);
+    const std::string console = vibroconv::windowsHelpText(79);
+    for (const std::string& text : {box, console}) {
+        EXPECT_EQ(text.rfind("Usage: vibroconv [/ih]\n", 0), 0u) << text;
+        EXPECT_NE(text.find("/?, -h, --help"), std::string::npos);
+        EXPECT_EQ(text.find("-display"), std::string::npos);
+        EXPECT_EQ(text.find("-platform"), std::string::npos);
+    }
+    EXPECT_NE(box.find("(5e-8 m/s * 10^(dB/20)) on every keystroke, shown as text and on a "
+                       "seven-segment readout. Other arguments are ignored.\n"),
+              std::string::npos)
+        << box;
+    std::size_t longest = 0;
+    for (std::size_t start = 0, end; start < console.size(); start = end + 1) {
+        end = console.find('\n', start);
+        longest = std::max(longest, end - start);
+    }
+    EXPECT_LE(longest, 79u);
+    EXPECT_GT(std::count(console.begin(), console.end(), '\n'),
+              std::count(box.begin(), box.end(), '\n'));
+    const auto words = [](std::string text) {
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
+    };
+    EXPECT_EQ(words(console), words(box));
 }

@@ -10,48 +10,17 @@ through the entry box's editable text as assistive technology can, and checks:
   with a plain line break.
 Usage: atspi-readout.py PROGRAM. Exit status 0 when all holds, 1 when not.
 """
-import os
 import subprocess
 import sys
-import time
 
 import pyatspi
+from atspi_session import (application, check, failures, start_display, stop, tool_environment,
+                           wait_for, walk)
 from gi.repository import Atspi, Gio, GLib
 
 program = sys.argv[1]
 caption = "перевод виброскорости из  дБ в м/с"
 result_label = "Значение виброскорости в м/с"
-failures = []
-
-
-def check(ok, what):
-    print(("ok:     " if ok else "FAILED: ") + what)
-    if not ok:
-        failures.append(what)
-
-
-def wait_for(find, seconds=20):
-    """Calls find until it answers something, pumping AT-SPI's events meanwhile."""
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        found = find()
-        if found:
-            return found
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.05)
-    return None
-
-
-def walk(node, depth=0):
-    yield node
-    if depth > 12:
-        return
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child, depth + 1)
 
 
 def texts(node):
@@ -65,18 +34,6 @@ def texts(node):
         except NotImplementedError:
             pass
     return [t for t in out if t]
-
-
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        try:
-            if app is not None and app.get_process_id() == pid:
-                return app
-        except Exception:
-            pass
-    return None
 
 
 def registered_events():
@@ -105,17 +62,8 @@ pyatspi.Registry.registerEventListener(
 check(wait_for(lambda: any(e.lower().startswith("object:textchanged")
                            for e in registered_events())),
       "the AT-SPI registry has the text-changed listener")
-xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24",
-                         "-nolisten", "tcp"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-display = ":" + xvfb.stdout.readline().decode().strip()
-env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-env.pop("WAYLAND_DISPLAY", None)
-# In a build with AddressSanitizer: libxkbcommon-x11, which reads the X keyboard map for
-# Qt, copies names with strndup from buffers that end without a NUL byte, which the strict
-# string checks report; they stay strict for every other test.
-if "ASAN_OPTIONS" in env:
-    env["ASAN_OPTIONS"] += ":strict_string_checks=0"
+xvfb, display = start_display()
+env = tool_environment(display)
 tool = subprocess.Popen([program], env=env)
 try:
     app = wait_for(lambda: application(tool.pid))
@@ -175,12 +123,7 @@ try:
         if ok is not None:
             ok.queryAction().doAction(0)
 finally:
-    tool.terminate()
-    try:
-        tool.wait(10)
-    except subprocess.TimeoutExpired:
-        tool.kill()
-    xvfb.terminate()
-    xvfb.wait()
+    stop(tool)
+    stop(xvfb)
 
 sys.exit(1 if failures else 0)

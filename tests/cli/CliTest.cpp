@@ -445,13 +445,13 @@ TEST(Cli, ToDecibelsInvertsTheConversion)
         EXPECT_NEAR(value, expected[i], std::max(1.0, expected[i]) * 1e-12) << out[i];
     }
 
-    // Values not above 0 are the engine's calculation error (the logarithm).
-    const CliRun bad = runCli({"--to-db", "0", "-1"});
+    // A velocity not above 0 has no level, and the message says so.
+    const CliRun bad = runCli({"--to-db", "0", "-1", "-0"});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.out, "\n\n");
-    EXPECT_NE(bad.err.find("entry 1 '0': Ошибка вычисления в элементе MathEval Обнаружена в "
-                           "позиции "),
-              std::string::npos);
+    EXPECT_EQ(bad.out, "\n\n\n");
+    EXPECT_EQ(bad.err, "vibroconv-cli: entry 1 '0': a velocity must be greater than 0\n"
+                       "vibroconv-cli: entry 2 '-1': a velocity must be greater than 0\n"
+                       "vibroconv-cli: entry 3 '-0': a velocity must be greater than 0\n");
 }
 
 TEST(Cli, EvalPrintsTheValueOrTheMessage)
@@ -470,11 +470,13 @@ TEST(Cli, EvalPrintsTheValueOrTheMessage)
         {{"--eval", "1/0"},
          1,
          "",
-         "Ошибка вычисления в элементе MathEval\nОбнаружена в позиции 3\n"},
+         "vibroconv-cli: Ошибка вычисления в элементе MathEval\n"
+         "vibroconv-cli: Обнаружена в позиции 3\n"},
         {{"--eval", "2 3"},
          1,
          "",
-         "Ошибка синтаксиса в элементе MathEval\nОбнаружена в позиции 3\n"},
+         "vibroconv-cli: Ошибка синтаксиса в элементе MathEval\n"
+         "vibroconv-cli: Обнаружена в позиции 3\n"},
         {{"--eval", "%1", "abc"}, 1, "", "vibroconv-cli: argument 1 'abc': not a number\n"},
         {{"--eval", "-1"}, 0, "-1\n", ""},
     };
@@ -502,6 +504,7 @@ TEST(Cli, EvalTakesTheWordAfterItAsTheFormula)
         {{"--eval", "%1*2", "--", "-4"}, 0, "-8\n", ""},
         {{"--exact", "--eval", "%1", "-1"}, 0, "-1\n", ""},
         {{"--", "--exact"}, 1, "\n", "entry 1 '--exact': not a number"},
+        {{"/?"}, 1, "\n", "entry 1 '/?': not a number"}, // help only on Windows
         {{"-5", "--exact", "20"}, 1, "\n4.999999995029773e-07\n", "entry 1 '-5'"},
         {{"-x"}, 1, "\n", "entry 1 '-x': not a number"},
         {{"--bogus"}, 2, "", "vibroconv-cli: unknown option '--bogus'\n"},
@@ -522,8 +525,12 @@ TEST(Cli, EvalTakesTheWordAfterItAsTheFormula)
         EXPECT_EQ(run.out, c.out) << shown;
         EXPECT_NE(run.err.find(c.errPart), std::string::npos) << shown << ": " << run.err;
         if (c.status == 2) {
-            EXPECT_NE(run.err.find("Try 'vibroconv-cli --help'"), std::string::npos);
+            EXPECT_NE(run.err.find("\nvibroconv-cli: Try 'vibroconv-cli --help'.\n"),
+                      std::string::npos);
         }
+        // Every line on standard error says whose it is.
+        for (std::size_t line = 0; line < run.err.size(); line = run.err.find('\n', line) + 1)
+            EXPECT_EQ(run.err.compare(line, 15, "vibroconv-cli: "), 0) << shown << ": " << run.err;
     }
 }
 
@@ -794,7 +801,7 @@ TEST(Cli, MessagesQuoteAtMostSixtyCharacters)
         {{joined({"--", std::string(100000, '7')})},
          "",
          joined({"vibroconv-cli: unknown option '--", std::string(58, '7'),
-                 "\xE2\x80\xA6'\nTry 'vibroconv-cli --help'.\n"})},
+                 "\xE2\x80\xA6'\nvibroconv-cli: Try 'vibroconv-cli --help'.\n"})},
     };
     for (const auto& c : cases) {
         const CliRun run = runCli(c.args, c.input);

@@ -56,11 +56,10 @@ std::string readAll(HANDLE pipe)
     return text;
 }
 
-// Starts the program with `args`, writes `input` to its standard input and collects both
-// outputs until it ends. With `outputLines` above 0, standard output is closed once that
-// many lines have come, as a reader that has read enough closes it.
-CliRun runCli(const std::vector<std::wstring>& args, const std::string& input = {},
-              int outputLines = 0)
+// Runs the command `line`, writes `input` to its standard input and collects both outputs
+// until it ends. With `outputLines` above 0, standard output is closed once that many lines
+// have come, as a reader that has read enough closes it.
+CliRun runLine(std::wstring line, const std::string& input = {}, int outputLines = 0)
 {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     HANDLE inRead, inWrite, outRead, outWrite, errRead, errWrite;
@@ -70,9 +69,6 @@ CliRun runCli(const std::vector<std::wstring>& args, const std::string& input = 
         std::abort();
     for (HANDLE own : {inWrite, outRead, errRead})
         SetHandleInformation(own, HANDLE_FLAG_INHERIT, 0);
-    std::wstring line = quoted(cliPath());
-    for (const std::wstring& argument : args)
-        line += L" " + quoted(argument);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -117,6 +113,16 @@ CliRun runCli(const std::vector<std::wstring>& args, const std::string& input = 
     return run;
 }
 
+// Runs the program with `args`, as runLine runs a command.
+CliRun runCli(const std::vector<std::wstring>& args, const std::string& input = {},
+              int outputLines = 0)
+{
+    std::wstring line = quoted(cliPath());
+    for (const std::wstring& argument : args)
+        line += L" " + quoted(argument);
+    return runLine(line, input, outputLines);
+}
+
 TEST(WindowsCli, OutputLinesEndInCarriageReturnAndLineFeed)
 {
     const CliRun run = runCli({L"20", L"100", L"x"});
@@ -151,7 +157,32 @@ TEST(WindowsCli, FormulaErrorsGiveBothLinesOfTheMessage)
     const CliRun run = runCli({L"--eval", L"1/0"});
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.status, 1u);
-    EXPECT_NE(run.err.find("MathEval\r\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("MathEval\r\nvibroconv-cli: "), std::string::npos) << run.err;
+}
+
+// The batch file of the help and the README, as cmd runs it: %%1 there is the formula's %1.
+TEST(WindowsCli, ABatchFileWritesTheFormulasArgumentsWithTwoPercentSigns)
+{
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring batch = std::wstring(folder) + L"vibroconv-levels-test.cmd";
+    std::wstring cli = cliPath();
+    cli.erase(cli.find_last_of(L'\\'));
+    const std::string lines = "@set \"PATH=" + std::string(cli.begin(), cli.end()) +
+                              ";%PATH%\"\r\n"
+                              "@echo off\r\n"
+                              "rem levels.cmd: the velocity of each level given, and one formula "
+                              "of two values\r\n"
+                              "vibroconv-cli %*\r\n"
+                              "vibroconv-cli --eval \"log(2, %%1) * %%2\" 8 5\r\n";
+    HANDLE file = CreateFileW(batch.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD wrote = 0;
+    WriteFile(file, lines.data(), DWORD(lines.size()), &wrote, nullptr);
+    CloseHandle(file);
+    const CliRun run = runLine(L"cmd.exe /c \"" + batch + L"\" 20 100");
+    DeleteFileW(batch.c_str());
+    EXPECT_EQ(run.out, "0.000000499999999502977\r\n0.00499999997514887\r\n15\r\n") << run.err;
 }
 
 TEST(WindowsCli, AReaderThatGoesAwayEndsItQuietly)
@@ -170,6 +201,15 @@ TEST(WindowsCli, UsageErrorsAndTheInformation)
     const CliRun bogus = runCli({L"--bogus"});
     EXPECT_EQ(bogus.status, 2u);
     EXPECT_NE(bogus.err.find("--help"), std::string::npos);
+    // "/?" is the help, which tells how a formula's %1 is written in a batch file.
+    for (const wchar_t* asked : {L"/?", L"--help"}) {
+        const CliRun help = runCli({asked});
+        EXPECT_EQ(help.status, 0u);
+        EXPECT_EQ(help.out.rfind("Usage: vibroconv-cli", 0), 0u) << help.out;
+        EXPECT_NE(help.out.find("vibroconv-cli --eval \"log(2, %%1) * %%2\" 8 5\r\n"),
+                  std::string::npos)
+            << help.out;
+    }
     const CliRun version = runCli({L"--version"});
     EXPECT_EQ(version.out, "vibroconv-cli " VIBROCONV_VERSION "\r\n");
     EXPECT_EQ(version.status, 0u);

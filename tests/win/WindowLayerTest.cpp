@@ -384,6 +384,48 @@ TEST(Navigation, TabStopsInCreationOrder)
     EXPECT_EQ(first.selLength(), 3); // entered by the keyboard: its text selected
 }
 
+// A form keeps the focus as a Windows dialog keeps it: its first tab stop has it once the
+// form is shown, and whenever the form is active again after another window was, the tab
+// stop that had it last gets it back, its caret where it was. Nothing here gives a control
+// the focus but the keys.
+TEST(Focus, TheFirstTabStopWhenShownAndTheLastOneOnEveryReturn)
+{
+    TForm form;
+    form.setBounds(100, 100, 300, 200);
+    TEdit second(&form); // made first, but second in the tab order
+    TStaticText label(&form);
+    TEdit first(&form);
+    second.setTabOrder(1);
+    for (TControl* c : std::vector<TControl*>{&first, &second})
+        c->setBounds(0, 0, 80, 20);
+    form.setKeyboardNavigation(true);
+    ASSERT_TRUE(activate(form));
+    EXPECT_TRUE(first.focused());
+    typeText(first, "12");
+    pressKey(first, Key::tab);
+    ASSERT_TRUE(second.focused());
+    typeText(second, "345");
+    pressKey(second, Key::left);
+
+    TForm other;
+    other.setBounds(150, 150, 200, 100);
+    TEdit elsewhere(&other);
+    elsewhere.setBounds(0, 0, 80, 20);
+    ASSERT_TRUE(activate(other));
+    EXPECT_TRUE(elsewhere.focused());
+    EXPECT_FALSE(second.focused());
+    ASSERT_TRUE(activate(form));
+    EXPECT_TRUE(second.focused());
+    EXPECT_EQ(second.caretPos(), 2); // as the user left it, nothing selected
+    EXPECT_EQ(second.selLength(), 0);
+
+    // One that can no longer take it passes it to the first tab stop.
+    ASSERT_TRUE(activate(other));
+    second.setEnabled(false);
+    ASSERT_TRUE(activate(form));
+    EXPECT_TRUE(first.focused());
+}
+
 TEST(Control, OutlivingItsFormIsHarmless)
 {
     auto form = std::make_unique<TForm>();

@@ -180,7 +180,7 @@ int TApplication::screenHeight() const
 
 void TApplication::setHintFont(const TFontRec& font)
 {
-    QToolTip::setFont(toQFont(font));
+    QToolTip::setFont(toQFont(font, {}));
 }
 
 } // namespace flowkit

@@ -1,5 +1,6 @@
 #include "win/TControl.h"
 
+#include "win/FontFaces.h"
 #include "win/PixelBuffer.h"
 #include "win/SystemColors.h"
 #include "win/qt/TControlImpl.h"
@@ -10,13 +11,17 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QRawFont>
 #include <QWidget>
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <bitset>
 
 namespace flowkit {
 
@@ -83,6 +88,14 @@ protected:
         case QEvent::Resize:
             reportResize(*control_);
             break;
+        case QEvent::FocusIn:
+            focusGained(*control_);
+            break;
+        case QEvent::WindowActivate: // every widget of the window hears it; the form answers
+            if (control_->parent() == nullptr)
+                if (TForm* form = control_->form())
+                    formActivated(*form);
+            break;
         case QEvent::PaletteChange: // also when the desktop's palette has changed
         case QEvent::ApplicationPaletteChange:
             if (implOf(*control_).appliedPalette != QApplication::palette().cacheKey())
@@ -98,18 +111,60 @@ private:
     TControl* control_;
 };
 
-QFont toQFont(const TFontRec& rec)
+QFont toQFont(const TFontRec& rec, std::string_view text, bool* namedFace)
 {
-    QString family = toQt(rec.name);
-    if (family.isEmpty() || !QFontDatabase::families().contains(family, Qt::CaseInsensitive))
-        family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    QFont font(family);
+    const bool named = faceDrawsText(rec.name, text);
+    if (namedFace)
+        *namedFace = named;
+    QFont font(named ? toQt(rec.name)
+                     : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     font.setPointSize(std::max<int>(rec.size, 1));
     font.setBold(rec.style & fsBold);
     font.setItalic(rec.style & fsItalic);
     font.setUnderline(rec.style & fsUnderline);
     font.setStrikeOut(rec.style & fsStrikeOut);
     return font;
+}
+
+// Installed: a family of the font database by that name. Its glyphs: those of the font Qt
+// takes for the family itself, without the faces it falls back to.
+std::bitset<256> glyphsOfFace(const std::string& name)
+{
+    std::bitset<256> glyphs;
+    const QString family = toQt(name);
+    if (family.isEmpty() || !QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+        return glyphs;
+    const QRawFont raw = QRawFont::fromFont(QFont(family));
+    for (int c = 0x20; c <= 0xFF; ++c) {
+        const QString character = toQt(std::string(1, char(c)));
+        glyphs.set(std::size_t(c), character.size() == 1 && raw.supportsCharacter(character[0]));
+    }
+    return glyphs;
+}
+
+namespace {
+
+// The text a control's widget shows.
+std::string shownText(const QWidget* widget)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return fromQt(edit->text());
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget))
+        return fromQt(memo->toPlainText());
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return fromQt(label->text());
+    return fromQt(widget->windowTitle());
+}
+
+} // namespace
+
+void applyFont(TControl& control)
+{
+    TControl::Impl& d = implOf(control);
+    if (!d.widget)
+        return;
+    d.widget->setFont(toQFont(d.font, shownText(d.widget), &d.namedFace));
+    applyColors(d);
 }
 
 int toQtHorizontalAlignment(int alignment)
@@ -243,8 +298,7 @@ void attachWidget(TControl& control, QWidget* widget, bool createdSunken, bool f
     QObject::connect(widget, &QObject::destroyed, [&d] { d.widget = nullptr; });
     d.events = new ControlEvents(widget, &control); // owned by the widget
     widget->setFocusPolicy(Qt::NoFocus);
-    widget->setFont(toQFont(d.font));
-    applyColors(d);
+    applyFont(control);
     applyLook(d);
     if (!widget->isWindow())
         widget->setVisible(d.visible);
@@ -317,10 +371,7 @@ void TControl::setColor(TColor color)
 void TControl::setFont(const TFontRec& font)
 {
     d_->font = font;
-    if (!d_->widget)
-        return;
-    d_->widget->setFont(toQFont(font));
-    applyColors(*d_);
+    applyFont(*this);
 }
 
 void TControl::setLook(int look)

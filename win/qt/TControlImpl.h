@@ -7,6 +7,7 @@
 #include "win/qt/QtText.h"
 
 #include <string>
+#include <string_view>
 
 class QFont;
 class QString;
@@ -40,8 +41,9 @@ void paintEdge(QWidget* widget, int look, bool createdSunken);
 // Reports a changed client size through onResize, once per change.
 void reportResize(TControl& control);
 
-// The named face where it is installed, else the desktop's sans serif; at the same size.
-QFont toQFont(const TFontRec& font);
+// The named face where it draws `text` (FontFaces.h), else the desktop's sans serif; at
+// the same size. `namedFace`, when given, tells which.
+QFont toQFont(const TFontRec& font, std::string_view text, bool* namedFace = nullptr);
 
 // The Qt flag (a Qt::AlignmentFlag) of the horizontal part of alignLeft, alignRight or
 // alignCenter; any other value counts as alignLeft.

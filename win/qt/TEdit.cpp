@@ -1,6 +1,7 @@
 #include "win/TEdit.h"
 
 #include "win/CaretWatch.h"
+#include "win/FontFaces.h"
 #include "win/qt/TControlImpl.h"
 
 #include <QKeyEvent>
@@ -17,8 +18,10 @@ public:
     explicit Widget(TEdit* owner) : owner_(owner)
     {
         setFrame(false);
-        connect(this, &QLineEdit::textChanged, this, [this] {
+        connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
             caret_.textChanged();
+            if (owner_)
+                flowkit::textChanged(*owner_, fromQt(text));
             if (owner_ && ownChanges_ == 0 && owner_->onChange)
                 owner_->onChange();
         });

@@ -22,13 +22,21 @@ public:
     QString accessibleValue;
 
 protected:
-    // Copies the image; what it does not cover keeps the background colour.
+    // Copies the image, scaled to the display above 100 %; what it does not cover keeps
+    // the background colour.
     void paintEvent(QPaintEvent* event) override
     {
-        const PixelView image = source ? source() : PixelView{};
+        PixelView image = source ? source() : PixelView{};
+        const qreal ratio = devicePixelRatioF();
+        PixelBuffer scaled;
+        if (ratio != 1.0 && image.pixels) {
+            scaled = scaledImage(image, qRound(image.width * ratio), qRound(image.height * ratio));
+            image = PixelView{scaled.width, scaled.height, scaled.pixels.data()};
+        }
         if (image.pixels && image.width > 0 && image.height > 0) {
-            const QImage view(reinterpret_cast<const uchar*>(image.pixels), image.width,
-                              image.height, image.width * 4, QImage::Format_RGB32);
+            QImage view(reinterpret_cast<const uchar*>(image.pixels), image.width, image.height,
+                        image.width * 4, QImage::Format_RGB32);
+            view.setDevicePixelRatio(ratio); // one pixel of it a pixel of the display
             QPainter painter(this);
             painter.setClipRect(contentsRect());
             painter.drawImage(contentsRect().topLeft(), view);
@@ -121,6 +129,16 @@ void TImageControl::setImageSource(std::function<PixelView()> source)
         w->source = std::move(source);
         w->update();
     }
+}
+
+int TImageControl::imageWidth() const
+{
+    return clientWidth(); // Qt counts the client area in pixels at 96 dots per inch
+}
+
+int TImageControl::imageHeight() const
+{
+    return clientHeight();
 }
 
 void TImageControl::setAccessibleText(const std::string& text)

@@ -1,5 +1,6 @@
 #include "win/TMemo.h"
 
+#include "win/FontFaces.h"
 #include "win/LineBreaks.h"
 #include "win/qt/TControlImpl.h"
 
@@ -37,7 +38,11 @@ public:
     explicit Widget(TMemo* owner) : owner_(owner)
     {
         setTabChangesFocus(false);
-        connect(this, &QPlainTextEdit::textChanged, this, [this] { userChanged(); });
+        connect(this, &QPlainTextEdit::textChanged, this, [this] {
+            if (owner_)
+                flowkit::textChanged(*owner_, fromQt(toPlainText()));
+            userChanged();
+        });
         connect(verticalScrollBar(), &QScrollBar::rangeChanged, this,
                 [this](int, int maximum) { keepLastLineInReach(maximum); });
     }

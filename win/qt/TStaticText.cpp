@@ -1,5 +1,6 @@
 #include "win/TStaticText.h"
 
+#include "win/FontFaces.h"
 #include "win/qt/TControlImpl.h"
 
 #include <QEvent>
@@ -51,6 +52,7 @@ void TStaticText::setCaption(const std::string& caption)
 {
     if (auto* label = static_cast<QLabel*>(impl().widget)) {
         label->setText(toQt(caption));
+        textChanged(*this, caption);
         fitToText();
     }
 }

@@ -1,5 +1,6 @@
 #include "win/TControl.h"
 
+#include "win/FontFaces.h"
 #include "win/Navigation.h"
 #include "win/PixelBuffer.h"
 #include "win/SystemColors.h"
@@ -9,6 +10,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <bitset>
+#include <vector>
 
 namespace flowkit {
 
@@ -129,6 +132,8 @@ LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             d.hwnd = nullptr;
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }
+    if (message == WM_SETFOCUS && d.parent)
+        focusGained(*control);
     // Only the user's input makes an event: not the messages the program sends the window
     // (to set or read its caret), nor those `around` itself sends.
     if (!d.around || d.inAround || !userInput(message))
@@ -169,6 +174,8 @@ LRESULT handleMessage(TControl* control, HWND hwnd, UINT message, WPARAM wParam,
     }
     case WM_COMMAND:
         if (TControl* child = controlOf(reinterpret_cast<HWND>(lParam))) {
+            if (HIWORD(wParam) == EN_CHANGE) // the user's change of an edit box's text
+                textChanged(*child, fromWide(windowText(implOf(*child).hwnd)));
             if (implOf(*child).command)
                 implOf(*child).command(HIWORD(wParam));
             return 0;
@@ -181,6 +188,11 @@ LRESULT handleMessage(TControl* control, HWND hwnd, UINT message, WPARAM wParam,
         if (TControl* child = controlOf(reinterpret_cast<HWND>(lParam)))
             return reinterpret_cast<LRESULT>(paintColours(*child, reinterpret_cast<HDC>(wParam)));
         break;
+    case WM_SETTEXT:
+        result = DefSubclassProc(hwnd, message, wParam, lParam);
+        if (d.parent)
+            textChanged(*control, fromWide(windowText(hwnd)));
+        return result;
     case WM_SIZE:
         result = DefSubclassProc(hwnd, message, wParam, lParam);
         reportResize(*control);
@@ -240,36 +252,23 @@ void applyBrush(TControl::Impl& d)
         InvalidateRect(d.hwnd, nullptr, TRUE);
 }
 
-// The named face where it is installed, else the desktop's message font.
-std::wstring installedFace(const std::string& name)
+// The desktop's message font, which draws what the named face cannot.
+std::wstring messageFace()
 {
-    std::wstring face = toWide(name);
-    if (!face.empty() && face.size() < LF_FACESIZE) {
-        LOGFONTW wanted{};
-        wanted.lfCharSet = DEFAULT_CHARSET;
-        face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
-        bool found = false;
-        HDC dc = GetDC(nullptr);
-        EnumFontFamiliesExW(
-            dc, &wanted,
-            [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
-                *reinterpret_cast<bool*>(found) = true;
-                return 0;
-            },
-            reinterpret_cast<LPARAM>(&found), 0);
-        ReleaseDC(nullptr, dc);
-        if (found)
-            return face;
-    }
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     return metrics.lfMessageFont.lfFaceName;
 }
 
-HFONT makeFont(const TFontRec& rec, UINT dpi)
+// The face of the font record where it draws `text` (FontFaces.h), else the message font;
+// at the record's size for the dots per inch.
+HFONT makeFont(const TFontRec& rec, UINT dpi, std::string_view text, bool* namedFace = nullptr)
 {
-    const std::wstring face = installedFace(rec.name);
+    const bool named = faceDrawsText(rec.name, text);
+    if (namedFace)
+        *namedFace = named;
+    const std::wstring face = named ? toWide(rec.name) : messageFace();
     return CreateFontW(-MulDiv(std::max<int>(rec.size, 1), int(dpi), 72), 0, 0, 0,
                        rec.style & fsBold ? FW_BOLD : FW_NORMAL, rec.style & fsItalic,
                        rec.style & fsUnderline, rec.style & fsStrikeOut, rec.charSet,
@@ -296,9 +295,10 @@ void applyHint(TControl::Impl& d)
                                     GetAncestor(d.hwnd, GA_ROOT), nullptr, instance(), nullptr);
         if (!d.tooltip)
             return;
-        SendMessageW(d.tooltip, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(makeFont(hintFontRecord, GetDpiForWindow(d.hwnd))),
-                     FALSE);
+        SendMessageW(
+            d.tooltip, WM_SETFONT,
+            reinterpret_cast<WPARAM>(makeFont(hintFontRecord, GetDpiForWindow(d.hwnd), d.hint)),
+            FALSE);
     }
     std::wstring text = toWide(d.hint);
     TTTOOLINFOW tool{};
@@ -325,6 +325,48 @@ void attach(TControl& control, HWND hwnd)
 }
 
 } // namespace
+
+// Installed: the family enumerates. Its glyphs: those GDI finds in the face it selects
+// for the name, which is the face itself once it is installed.
+std::bitset<256> glyphsOfFace(const std::string& name)
+{
+    std::bitset<256> glyphs;
+    const std::wstring face = toWide(name);
+    if (face.empty() || face.size() >= LF_FACESIZE)
+        return glyphs;
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+    bool found = false;
+    HDC dc = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        dc, &wanted,
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
+            *reinterpret_cast<bool*>(found) = true;
+            return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    if (found) {
+        HFONT font = CreateFontW(0, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                 DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+        HGDIOBJ previous = SelectObject(dc, font);
+        std::string all;
+        for (int c = 0x20; c <= 0xFF; ++c)
+            all += char(c);
+        const std::wstring characters = toWide(all);
+        std::vector<WORD> indices(characters.size());
+        if (characters.size() == all.size() &&
+            GetGlyphIndicesW(dc, characters.c_str(), int(characters.size()), indices.data(),
+                             GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR)
+            for (std::size_t i = 0; i < indices.size(); ++i)
+                glyphs.set(0x20 + i, indices[i] != 0xFFFF);
+        SelectObject(dc, previous);
+        DeleteObject(font);
+    }
+    ReleaseDC(nullptr, dc);
+    return glyphs;
+}
 
 void setHintFontRecord(const TFontRec& font)
 {
@@ -442,7 +484,7 @@ void applyFont(TControl& control)
     if (!d.hwnd)
         return;
     HFONT old = d.hfont;
-    d.hfont = makeFont(d.font, dpiOf(control));
+    d.hfont = makeFont(d.font, dpiOf(control), fromWide(windowText(d.hwnd)), &d.namedFace);
     SendMessageW(d.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(d.hfont), TRUE);
     if (old)
         DeleteObject(old);
@@ -721,29 +763,15 @@ void TControl::invalidate()
         InvalidateRect(d_->hwnd, nullptr, FALSE);
 }
 
-PixelBuffer TControl::grab() const
+PixelBuffer paintedPixels(int width, int height, const std::function<void(HDC)>& paint)
 {
     PixelBuffer out;
-    HWND hwnd = d_->hwnd;
-    if (!hwnd)
+    if (width <= 0 || height <= 0)
         return out;
-    // A control with its edge; a form: its client area.
-    RECT r{};
-    const bool whole = d_->parent != nullptr;
-    if (whole)
-        GetWindowRect(hwnd, &r);
-    else
-        GetClientRect(hwnd, &r);
-    out.width = int(r.right - r.left);
-    out.height = int(r.bottom - r.top);
-    if (out.width <= 0 || out.height <= 0) {
-        out.width = out.height = 0;
-        return out;
-    }
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = out.width;
-    info.bmiHeader.biHeight = -out.height; // top-down
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // top-down
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -752,26 +780,41 @@ PixelBuffer TControl::grab() const
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     ReleaseDC(nullptr, screen);
-    if (!bitmap || !dc) {
-        if (bitmap)
-            DeleteObject(bitmap);
-        if (dc)
-            DeleteDC(dc);
-        out.width = out.height = 0;
-        return out;
+    if (bitmap && dc) {
+        HGDIOBJ previous = SelectObject(dc, bitmap);
+        paint(dc);
+        GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        out.width = width;
+        out.height = height;
+        out.pixels.resize(std::size_t(width) * std::size_t(height));
+        for (std::size_t i = 0; i < out.pixels.size(); ++i)
+            out.pixels[i] = 0xFF000000u | (pixels[i] & 0xFFFFFFu);
+        SelectObject(dc, previous);
     }
-    HGDIOBJ previous = SelectObject(dc, bitmap);
-    SendMessageW(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(dc),
-                 PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN | (whole ? PRF_NONCLIENT : 0));
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    out.pixels.resize(std::size_t(out.width) * std::size_t(out.height));
-    for (std::size_t i = 0; i < out.pixels.size(); ++i)
-        out.pixels[i] = 0xFF000000u | (pixels[i] & 0xFFFFFFu);
-    SelectObject(dc, previous);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
+    if (bitmap)
+        DeleteObject(bitmap);
+    if (dc)
+        DeleteDC(dc);
     return out;
+}
+
+PixelBuffer TControl::grab() const
+{
+    HWND hwnd = d_->hwnd;
+    if (!hwnd)
+        return {};
+    // A control with its edge; a form: its client area.
+    RECT r{};
+    const bool whole = d_->parent != nullptr;
+    if (whole)
+        GetWindowRect(hwnd, &r);
+    else
+        GetClientRect(hwnd, &r);
+    return paintedPixels(int(r.right - r.left), int(r.bottom - r.top), [&](HDC dc) {
+        SendMessageW(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(dc),
+                     PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN | (whole ? PRF_NONCLIENT : 0));
+    });
 }
 
 } // namespace flowkit

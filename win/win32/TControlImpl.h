@@ -113,9 +113,10 @@ UINT dpiOf(const TControl& control);
 void placeWindow(TControl& control);
 // Reports a changed client size through onResize, once per change.
 void reportResize(TControl& control);
-// Makes the font of the stored font record for the window's dots per inch and gives it
-// to the window.
-void applyFont(TControl& control);
+
+// The pixels that `paint` draws into a device context of width x height pixels (a
+// top-down 32-bit bitmap); empty when there is no such bitmap.
+PixelBuffer paintedPixels(int width, int height, const std::function<void(HDC)>& paint);
 
 // The brush a control is painted with, and the colours of its text, for WM_CTLCOLOR*.
 HBRUSH paintColours(TControl& control, HDC dc);

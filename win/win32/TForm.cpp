@@ -124,6 +124,18 @@ TForm::TForm() : TControl(nullptr)
             d.top = toLogical(int(r.top), d.dpi);
             return false;
         }
+        case WM_ACTIVATE:
+            // Activated, and not as an icon: the focus goes back where the form keeps it,
+            // not to the form's own window as the system would put it.
+            if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && formActivated(*this)) {
+                result = 0;
+                return true;
+            }
+            return false;
+        case WM_SETFOCUS: // the form's own window was given the focus: a tab stop takes it
+            formActivated(*this);
+            result = 0;
+            return true;
         case WM_DPICHANGED:
             rescale(*this, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             if (!f_->icon.empty())

@@ -6,14 +6,21 @@ namespace flowkit {
 
 namespace {
 
-// Copies the picture to the top-left corner of the client area; what it does not cover
-// gets the background colour.
+// Copies the picture to the top-left corner of the client area, scaled to the display;
+// what it does not cover gets the background colour.
 void paintImage(TControl& control, HDC dc)
 {
     TControl::Impl& d = implOf(control);
     RECT client{};
     GetClientRect(d.hwnd, &client);
-    const PixelView image = d.imageSource ? d.imageSource() : PixelView{};
+    PixelView image = d.imageSource ? d.imageSource() : PixelView{};
+    // Above 96 dots per inch the picture is shown scaled to the display.
+    const UINT dpi = dpiOf(control);
+    PixelBuffer scaled;
+    if (dpi != 96 && image.pixels) {
+        scaled = scaledImage(image, toDevice(image.width, dpi), toDevice(image.height, dpi));
+        image = PixelView{scaled.width, scaled.height, scaled.pixels.data()};
+    }
     int width = 0;
     int height = 0;
     if (image.pixels && image.width > 0 && image.height > 0) {
@@ -77,6 +84,16 @@ void TImageControl::setImageSource(std::function<PixelView()> source)
 {
     impl().imageSource = std::move(source);
     invalidate();
+}
+
+int TImageControl::imageWidth() const
+{
+    return toLogical(clientWidth(), dpiOf(*this));
+}
+
+int TImageControl::imageHeight() const
+{
+    return toLogical(clientHeight(), dpiOf(*this));
 }
 
 void TImageControl::setAccessibleText(const std::string& text)

@@ -8,6 +8,7 @@
 #include "led/LedRenderer.h"
 #include "tests/app/WarningLines.h"
 #include "tests/win/win32/ShownBox.h"
+#include "tests/win/win32/WindowsPath.h"
 #include "win/KeyInput.h"
 #include "win/TApplication.h"
 #include "win/TEdit.h"
@@ -260,18 +261,6 @@ TEST_F(Tool, AssistiveTechnologyReadsNamesAndTheReadoutsText)
     EXPECT_EQ(ask(*scheme.Readout, true), L"0.000000499999999502977");
 }
 
-// The program's path as Windows names it (Wine shows the Linux root as drive Z:).
-std::wstring programPath()
-{
-    std::wstring path = toWide(VIBROCONV_PROGRAM);
-    if (!path.empty() && path[0] == L'/') {
-        for (wchar_t& c : path)
-            c = c == L'/' ? L'\\' : c;
-        path = L"Z:" + path;
-    }
-    return path;
-}
-
 struct FoundWindows
 {
     DWORD process = 0;
@@ -288,23 +277,31 @@ BOOL CALLBACK collect(HWND hwnd, LPARAM found)
     return TRUE;
 }
 
-// "/ih" shows only the information box, without an owner, and the program ends with 0 once
-// it is answered.
-TEST(Program, InformationSwitchShowsOnlyItsBox)
+// Starts the program with `arguments` (and `flags` for CreateProcessW) and waits for its
+// windows to show: the one window it shows, or null when it shows none or several.
+HWND onlyWindowOf(const std::wstring& arguments, DWORD flags, PROCESS_INFORMATION& process)
 {
-    std::wstring line = L"\"" + programPath() + L"\" /ih";
+    std::wstring line = L"\"" + windowsPath(VIBROCONV_PROGRAM) + L"\" " + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &startup, &process));
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, flags, nullptr, nullptr,
+                        &startup, &process))
+        return nullptr;
     FoundWindows found{process.dwProcessId, {}};
     for (int tries = 0; tries < 300 && found.visible.empty(); ++tries) {
         Sleep(50);
         EnumWindows(collect, reinterpret_cast<LPARAM>(&found));
     }
-    ASSERT_EQ(found.visible.size(), 1u);
-    HWND box = found.visible[0];
+    return found.visible.size() == 1 ? found.visible[0] : nullptr;
+}
+
+// "/ih" shows only the information box, without an owner, and the program ends with 0 once
+// it is answered.
+TEST(Program, InformationSwitchShowsOnlyItsBox)
+{
+    PROCESS_INFORMATION process{};
+    HWND box = onlyWindowOf(L"/ih", 0, process);
+    ASSERT_NE(box, nullptr);
     wchar_t caption[64] = {};
     GetWindowTextW(box, caption, 64);
     EXPECT_STREQ(caption, L"Flowkit Info");
@@ -317,6 +314,27 @@ TEST(Program, InformationSwitchShowsOnlyItsBox)
     DWORD code = 99;
     GetExitCodeProcess(process.hProcess, &code);
     EXPECT_EQ(code, 0u);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
+// Help asked for where there is no console ("/?" from a shortcut or the Run box): a
+// message box whose paragraphs are whole lines, for the box to wrap at its width.
+TEST(Program, HelpWithoutAConsoleIsABoxOfWholeParagraphs)
+{
+    PROCESS_INFORMATION process{};
+    HWND box = onlyWindowOf(L"/?", DETACHED_PROCESS, process);
+    ASSERT_NE(box, nullptr);
+    wchar_t text[2048] = {};
+    GetDlgItemTextW(box, 0xFFFF, text, 2048);
+    const std::wstring shown = text;
+    EXPECT_EQ(shown.rfind(L"Usage: vibroconv [/ih]\n", 0), 0u) << fromWide(shown);
+    EXPECT_NE(shown.find(L"every keystroke, shown as text and on a seven-segment readout."),
+              std::wstring::npos)
+        << fromWide(shown);
+    EXPECT_EQ(shown.find(L"-display"), std::wstring::npos);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(WaitForSingleObject(process.hProcess, 20000), WAIT_OBJECT_0);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
 }
