@@ -16,10 +16,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Debian keeps the 64-bit Wine loader out of PATH.
+# Debian keeps the 64-bit Wine loader out of PATH. The tests run under it through
+# wine-run, which starts a program once more only when Wine failed to start it at all.
 find_program(VIBROCONV_WINE64 NAMES wine64 PATHS /usr/lib/wine /usr/lib64/wine NO_CMAKE_FIND_ROOT_PATH)
 if(VIBROCONV_WINE64)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${VIBROCONV_WINE64})
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
 endif()
 # Under an emulator the tests are listed when they run, not when they are built.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
