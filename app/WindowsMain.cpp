@@ -6,6 +6,8 @@
 #include "app/Program.h"
 #include "core/Cp1251.h"
 #include "core/ExactPrecision.h"
+#include "core/LineBreaks.h"
+#include "core/Unicode.h"
 #include "win/TApplication.h"
 
 #include <windows.h>
@@ -15,25 +17,16 @@
 
 namespace {
 
+// Windows' UTF-16 and the program's UTF-8 (wchar_t is a UTF-16 unit on Windows).
 std::string toUtf8(const wchar_t* text)
 {
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (bytes <= 1)
-        return {};
-    std::string out(std::size_t(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), bytes, nullptr, nullptr);
-    out.resize(std::size_t(bytes - 1));
-    return out;
+    return flowkit::utf16ToUtf8(reinterpret_cast<const char16_t*>(text));
 }
 
 std::wstring fromUtf8(const std::string& text)
 {
-    if (text.empty())
-        return {};
-    const int units = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring out(std::size_t(units), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), out.data(), units);
-    return out;
+    const std::u16string units = flowkit::utf8ToUtf16(text);
+    return {units.begin(), units.end()};
 }
 
 bool usable(HANDLE handle)
@@ -76,12 +69,7 @@ int printAnswer(vibroconv::InformationOption option)
             return 0;
     } else {
         // A file or a pipe: UTF-8, with Windows' line ends.
-        std::string lines;
-        for (char c : text) {
-            if (c == '\n')
-                lines += '\r';
-            lines += c;
-        }
+        const std::string lines = flowkit::toCrLf(text);
         DWORD written = 0;
         if (WriteFile(out, lines.data(), DWORD(lines.size()), &written, nullptr) &&
             written == lines.size())

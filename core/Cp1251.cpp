@@ -1,5 +1,7 @@
 #include "core/Cp1251.h"
 
+#include "core/Unicode.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -80,58 +82,6 @@ char toByte(char32_t code)
     if (it != table.end() && it->code == code)
         return static_cast<char>(it->byte);
     return '?';
-}
-
-void appendUtf8(std::string& out, char16_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-bool isSurrogate(char32_t c)
-{
-    return c >= 0xD800 && c <= 0xDFFF;
-}
-
-// Decodes one well-formed UTF-8 sequence at text[i]; returns its length, or 0 when the
-// bytes there are not one (bad lead byte, missing or bad continuation, overlong form,
-// surrogate, beyond U+10FFFF).
-std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& code)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length;
-    char32_t minimum;
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, minimum = 0x80, code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, minimum = 0x800, code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, minimum = 0x10000, code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (text.size() - i < length)
-        return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return 0;
-        code = code << 6 | (byte(i + k) & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || isSurrogate(code))
-        return 0;
-    return length;
 }
 
 } // namespace

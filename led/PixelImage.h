@@ -1,5 +1,7 @@
-// PixelImage: the picture the LED renderer draws into and the readout keeps as its
-// off-screen image.
+// Pixels as the program makes and shows them: the picture the LED renderer draws into,
+// the readout's off-screen image, what the window layer shows and grabs. 32-bit pixels
+// 0xFFRRGGBB, row by row, no padding. A PixelImage owns its pixels; a PixelView borrows
+// someone else's.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,13 @@ struct PixelImage
     void resize(int w, int h);
     // 0 outside the image (no pixel inside has alpha 0, so 0 is never a real pixel).
     std::uint32_t pixel(int x, int y) const;
+};
+
+struct PixelView
+{
+    int width = 0;
+    int height = 0;
+    const std::uint32_t* pixels = nullptr; // width * height of them; null: no picture
 };
 
 } // namespace flowkit

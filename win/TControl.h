@@ -5,7 +5,7 @@
 
 #include "core/TColor.h"
 #include "core/TFontRec.h"
-#include "win/PixelBuffer.h"
+#include "led/PixelImage.h"
 
 #include <functional>
 #include <memory>
@@ -102,7 +102,7 @@ public:
     // Asks for a repaint at the next paint.
     void invalidate();
     // Paints the control as it is now into an image of its size (a form: its client area).
-    PixelBuffer grab() const;
+    PixelImage grab() const;
 
     // Events. onResize follows every change of the client size, the program's own
     // included, before the call that made it returns.

@@ -8,7 +8,8 @@
 // that it shows the same picture, only larger; at 100 % it is copied pixel for pixel.
 #pragma once
 
-#include "win/PixelBuffer.h"
+#include "led/PixelImage.h"
+#include "win/ScaledImage.h"
 #include "win/TControl.h"
 
 #include <functional>

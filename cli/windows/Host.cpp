@@ -3,6 +3,9 @@
 // and redirected output as UTF-8 with "\r\n" line ends.
 #include "cli/Host.h"
 
+#include "core/LineBreaks.h"
+#include "core/Unicode.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <iterator>
@@ -27,29 +30,16 @@ const bool slashQuestionIsHelp = true;
 
 namespace {
 
-std::string toUtf8(const wchar_t* text, int length)
+// Windows' UTF-16 and the program's UTF-8 (wchar_t is a UTF-16 unit on Windows).
+std::string toUtf8(const wchar_t* text, std::size_t length)
 {
-    std::string out;
-    if (length <= 0)
-        return out;
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    out.resize(static_cast<std::size_t>(size > 0 ? size : 0));
-    if (size > 0)
-        WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
-    return out;
+    return flowkit::utf16ToUtf8({reinterpret_cast<const char16_t*>(text), length});
 }
 
 std::wstring toUtf16(std::string_view text)
 {
-    std::wstring out;
-    if (text.empty())
-        return out;
-    const int length = static_cast<int>(text.size());
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
-    out.resize(static_cast<std::size_t>(size > 0 ? size : 0));
-    if (size > 0)
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), length, out.data(), size);
-    return out;
+    const std::u16string units = flowkit::utf8ToUtf16(text);
+    return {units.begin(), units.end()};
 }
 
 bool isConsole(HANDLE handle)
@@ -89,24 +79,9 @@ long readConsole(HANDLE input, char* buffer, std::size_t size)
         return 0;
     if (units[0] == L'\x1a')
         return 0;
-    const std::string text = toUtf8(units, static_cast<int>(got));
+    const std::string text = toUtf8(units, got);
     std::copy(text.begin(), text.end(), buffer);
     return static_cast<long>(text.size());
-}
-
-// The text with "\r\n" for every "\n" that has no "\r" before it; `last` carries the
-// last character from one call to the next.
-std::string withWindowsLineEnds(std::string_view text, char& last)
-{
-    std::string out;
-    out.reserve(text.size() + text.size() / 16 + 2);
-    for (const char c : text) {
-        if (c == '\n' && last != '\r')
-            out.push_back('\r');
-        out.push_back(c);
-        last = c;
-    }
-    return out;
 }
 
 } // namespace
@@ -119,7 +94,7 @@ std::vector<std::string> commandLineArguments(int argc, char** argv)
         return std::vector<std::string>(argv, argv + argc);
     std::vector<std::string> arguments;
     for (int i = 0; i < count; ++i)
-        arguments.push_back(toUtf8(wide[i], static_cast<int>(wcslen(wide[i]))));
+        arguments.push_back(toUtf8(wide[i], wcslen(wide[i])));
     LocalFree(wide);
     return arguments;
 }
@@ -182,7 +157,8 @@ int writeStream(int stream, std::string_view text)
     const HANDLE output = GetStdHandle(stream == 2 ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
     if (output == nullptr || output == INVALID_HANDLE_VALUE)
         return EBADF;
-    const std::string lines = withWindowsLineEnds(text, last[stream == 2 ? 2 : 1]);
+    std::string lines;
+    flowkit::appendCrLf(text, last[stream == 2 ? 2 : 1], lines);
     if (isConsole(output)) {
         const std::wstring units = toUtf16(lines);
         std::size_t done = 0;

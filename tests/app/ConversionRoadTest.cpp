@@ -102,7 +102,7 @@ protected:
     // The dark pixels inside the memo's edge: its text as the user sees it.
     int memoInk() const
     {
-        const PixelBuffer shown = scheme.MessageMemo->window()->grab();
+        const PixelImage shown = scheme.MessageMemo->window()->grab();
         int ink = 0;
         for (int y = 2; y < shown.height - 2; ++y)
             for (int x = 2; x < shown.width - 2; ++x)
@@ -113,7 +113,7 @@ protected:
     // The readout's pixels equal a fresh rendering of `text` in the scheme's colours.
     void expectReadoutShows(const std::string& text) const
     {
-        const PixelBuffer shown = scheme.Readout->window()->grab();
+        const PixelImage shown = scheme.Readout->window()->grab();
         PixelImage expected;
         expected.resize(shown.width, shown.height);
         renderLed(expected, text, 0, false,

@@ -6,7 +6,8 @@
 #include "app/Program.h"
 #include "app/TConversionScheme.h"
 #include "led/LedRenderer.h"
-#include "win/PixelBuffer.h"
+#include "led/PixelImage.h"
+#include "win/ScaledImage.h"
 #include "win/TApplication.h"
 #include "win/TEdit.h"
 #include "win/TForm.h"
@@ -33,7 +34,7 @@ int scaled(int length)
 }
 
 // The cells of a readout image: runs of columns with a lit pixel in them.
-int litCells(const PixelBuffer& image, std::uint32_t lit)
+int litCells(const PixelImage& image, std::uint32_t lit)
 {
     int cells = 0;
     bool inCell = false;
@@ -58,7 +59,7 @@ TEST(Scaling, TheWindowItsControlsAndTheReadoutScaleWithTheDisplay)
     TApplication::instance()->processMessages();
     ASSERT_EQ(scheme.Readout->shownText(), "0.000000499999999502977");
 
-    const PixelBuffer client = scheme.MainWindow->form().grab();
+    const PixelImage client = scheme.MainWindow->form().grab();
     // The client area of 100 % (326 x 199) scaled, give or take what the frame, which the
     // system draws at its own scaling, leaves of the window's outer size (332 x 224).
     EXPECT_GE(client.width, scaled(326) - 1);
@@ -73,7 +74,7 @@ TEST(Scaling, TheWindowItsControlsAndTheReadoutScaleWithTheDisplay)
         const TControl& c = *component->window();
         SCOPED_TRACE(c.left());
         SCOPED_TRACE(c.top());
-        const PixelBuffer shown = c.grab();
+        const PixelImage shown = c.grab();
         EXPECT_NEAR(shown.width, scaled(c.width()), 1);
         EXPECT_NEAR(shown.height, scaled(c.height()), 1);
         EXPECT_LE(scaled(c.left() + c.width()), client.width);
@@ -82,14 +83,14 @@ TEST(Scaling, TheWindowItsControlsAndTheReadoutScaleWithTheDisplay)
 
     // The readout: the picture of 100 %, every pixel a block, so exactly its 19 cells and
     // no part of a twentieth.
-    const PixelBuffer readout = scheme.Readout->window()->grab();
+    const PixelImage readout = scheme.Readout->window()->grab();
     ASSERT_EQ(readout.width, scaled(285));
     ASSERT_EQ(readout.height, scaled(20));
     PixelImage at100;
     at100.resize(285, 20);
     renderLed(at100, scheme.Readout->shownText(), 0, false,
               LedColors{rgbColor(0, 0, 0), rgbColor(0, 255, 0), rgbColor(0, 128, 0)});
-    const PixelBuffer expected = scaledImage(
+    const PixelImage expected = scaledImage(
         PixelView{at100.width, at100.height, at100.pixels.data()}, readout.width, readout.height);
     EXPECT_EQ(readout.pixels, expected.pixels);
     EXPECT_EQ(litCells(readout, 0xFF00FF00u), 19);

@@ -117,7 +117,7 @@ TEST(SchemeReadout, AtStartNineteenDashesFillItsWidth)
     // The window shows the image: a paint copies it, at the readout's place.
     QWidget* window = implOf(*scheme.Readout->window()).widget;
     EXPECT_EQ(window->geometry(), QRect(20, 90, 285, 20));
-    const PixelBuffer shown = scheme.Readout->window()->grab();
+    const PixelImage shown = scheme.Readout->window()->grab();
     EXPECT_EQ(shown.pixels, image.pixels);
 }
 

@@ -155,7 +155,7 @@ TEST(MainWindow, TakesTheDesktopsColoursAndEveryTextStaysReadable)
                           back.rgb());
             }
         }
-        const PixelBuffer readoutShown = scheme.Readout->window()->grab();
+        const PixelImage readoutShown = scheme.Readout->window()->grab();
         const std::set<std::uint32_t> readout(readoutShown.pixels.begin(),
                                               readoutShown.pixels.end());
         EXPECT_EQ(readout, (std::set<std::uint32_t>{0xFF000000u, 0xFF00FF00u}));

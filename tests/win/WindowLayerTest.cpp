@@ -317,11 +317,11 @@ TEST(ImageControl, PaintCopiesTheImagePixelForPixel)
     TImageControl control(&form);
     control.setBounds(0, 0, 8, 4);
     control.setColor(rgbColor(0, 0, 255));
-    PixelBuffer image{6, 3, std::vector<std::uint32_t>(18)};
+    PixelImage image{6, 3, std::vector<std::uint32_t>(18)};
     for (int i = 0; i < 18; ++i)
         image.pixels[i] = 0xFF000000u | (0x010203u * i);
     control.setImageSource([&] { return PixelView{6, 3, image.pixels.data()}; });
-    const PixelBuffer shown = control.grab();
+    const PixelImage shown = control.grab();
     ASSERT_EQ(shown.width, 8);
     ASSERT_EQ(shown.height, 4);
     for (int y = 0; y < 4; ++y) {

@@ -1,8 +1,8 @@
 #include "win/TApplication.h"
 
+#include "core/LineBreaks.h"
 #include "core/MessageBox.h"
 #include "core/TFontRec.h"
-#include "win/LineBreaks.h"
 #include "win/TForm.h"
 #include "win/qt/IconGroup.h"
 #include "win/qt/StartupMessages.h"

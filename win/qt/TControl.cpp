@@ -1,7 +1,7 @@
 #include "win/TControl.h"
 
+#include "led/PixelImage.h"
 #include "win/FontFaces.h"
-#include "win/PixelBuffer.h"
 #include "win/SystemColors.h"
 #include "win/qt/TControlImpl.h"
 
@@ -470,9 +470,9 @@ void TControl::invalidate()
         d_->widget->update();
 }
 
-PixelBuffer TControl::grab() const
+PixelImage TControl::grab() const
 {
-    PixelBuffer out;
+    PixelImage out;
     if (!d_->widget)
         return out;
     QImage image = d_->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);

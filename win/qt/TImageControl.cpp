@@ -28,7 +28,7 @@ protected:
     {
         PixelView image = source ? source() : PixelView{};
         const qreal ratio = devicePixelRatioF();
-        PixelBuffer scaled;
+        PixelImage scaled;
         if (ratio != 1.0 && image.pixels) {
             scaled = scaledImage(image, qRound(image.width * ratio), qRound(image.height * ratio));
             image = PixelView{scaled.width, scaled.height, scaled.pixels.data()};

@@ -1,7 +1,7 @@
 #include "win/TMemo.h"
 
+#include "core/LineBreaks.h"
 #include "win/FontFaces.h"
-#include "win/LineBreaks.h"
 #include "win/qt/TControlImpl.h"
 
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "win/TControl.h"
 
+#include "led/PixelImage.h"
 #include "win/FontFaces.h"
 #include "win/Navigation.h"
-#include "win/PixelBuffer.h"
 #include "win/SystemColors.h"
 #include "win/win32/Accessible.h"
 #include "win/win32/TControlImpl.h"
@@ -763,9 +763,9 @@ void TControl::invalidate()
         InvalidateRect(d_->hwnd, nullptr, FALSE);
 }
 
-PixelBuffer paintedPixels(int width, int height, const std::function<void(HDC)>& paint)
+PixelImage paintedPixels(int width, int height, const std::function<void(HDC)>& paint)
 {
-    PixelBuffer out;
+    PixelImage out;
     if (width <= 0 || height <= 0)
         return out;
     BITMAPINFO info{};
@@ -799,7 +799,7 @@ PixelBuffer paintedPixels(int width, int height, const std::function<void(HDC)>&
     return out;
 }
 
-PixelBuffer TControl::grab() const
+PixelImage TControl::grab() const
 {
     HWND hwnd = d_->hwnd;
     if (!hwnd)

@@ -9,9 +9,9 @@
 // reported in the monitor's pixels (the pixels a control paints).
 #pragma once
 
+#include "led/PixelImage.h"
 #include "win/CaretWatch.h"
 #include "win/ControlState.h"
-#include "win/PixelBuffer.h"
 #include "win/win32/WideText.h"
 
 #include <windows.h>
@@ -116,7 +116,7 @@ void reportResize(TControl& control);
 
 // The pixels that `paint` draws into a device context of width x height pixels (a
 // top-down 32-bit bitmap); empty when there is no such bitmap.
-PixelBuffer paintedPixels(int width, int height, const std::function<void(HDC)>& paint);
+PixelImage paintedPixels(int width, int height, const std::function<void(HDC)>& paint);
 
 // The brush a control is painted with, and the colours of its text, for WM_CTLCOLOR*.
 HBRUSH paintColours(TControl& control, HDC dc);

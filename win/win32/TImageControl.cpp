@@ -16,7 +16,7 @@ void paintImage(TControl& control, HDC dc)
     PixelView image = d.imageSource ? d.imageSource() : PixelView{};
     // Above 96 dots per inch the picture is shown scaled to the display.
     const UINT dpi = dpiOf(control);
-    PixelBuffer scaled;
+    PixelImage scaled;
     if (dpi != 96 && image.pixels) {
         scaled = scaledImage(image, toDevice(image.width, dpi), toDevice(image.height, dpi));
         image = PixelView{scaled.width, scaled.height, scaled.pixels.data()};

@@ -1,5 +1,6 @@
 #include "win/TMemo.h"
 
+#include "core/LineBreaks.h"
 #include "win/win32/TControlImpl.h"
 
 #include <algorithm>
@@ -11,23 +12,6 @@ namespace {
 // A multi-line box: word wrap (no ES_AUTOHSCROLL), no scroll bars, and no ES_AUTOVSCROLL
 // either, so that it does not scroll down while the user types.
 constexpr DWORD memoStyle = ES_MULTILINE | ES_WANTRETURN | ES_LEFT;
-
-// Our text to the box's: every "\r\n", lone "\r" and lone "\n" is one line break "\r\n".
-std::wstring toBoxText(const std::string& text)
-{
-    std::string lines;
-    lines.reserve(text.size() + text.size() / 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            lines += "\r\n";
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            lines += text[i];
-        }
-    }
-    return toWide(lines);
-}
 
 // Styles an edit control takes only when it is created: a new window with them.
 void setCreationStyle(TControl& control, DWORD mask, DWORD bits)
@@ -62,7 +46,7 @@ std::string TMemo::text() const
 
 void TMemo::setTextQuietly(const std::string& text)
 {
-    setBoxText(*this, toBoxText(text));
+    setBoxText(*this, toWide(toCrLf(text)));
 }
 
 int TMemo::selStart() const

@@ -57,7 +57,7 @@ bool faceHasGlyphs(const wchar_t* face, const std::wstring& text)
 
 // `text` as GDI draws it in `face` at 8 points, as a label draws its caption: left-aligned
 // from the top-left corner, in the button text colour on the button face.
-PixelBuffer drawnText(const std::wstring& face, const std::wstring& text, int width, int height)
+PixelImage drawnText(const std::wstring& face, const std::wstring& text, int width, int height)
 {
     return paintedPixels(width, height, [&](HDC dc) {
         HFONT font = CreateFontW(-MulDiv(8, int(GetDpiForSystem()), 72), 0, 0, 0, FW_NORMAL, FALSE,
@@ -91,7 +91,7 @@ TEST(Fonts, TheLabelsAreReadableWhicheverEditionOfTheSchemesFaceIsInstalled)
         SCOPED_TRACE(text.top());
         EXPECT_EQ(faceOf(text), drawnIn);
         // Its pixels are the caption's letters in that face.
-        const PixelBuffer shown = text.grab();
+        const PixelImage shown = text.grab();
         EXPECT_EQ(shown.pixels,
                   drawnText(drawnIn, toWide(text.caption()), shown.width, shown.height).pixels);
     }

@@ -71,7 +71,7 @@ protected:
     // The readout's pixels equal a fresh rendering of `text` in the scheme's colours.
     void expectReadoutShows(const std::string& text) const
     {
-        const PixelBuffer shown = scheme.Readout->window()->grab();
+        const PixelImage shown = scheme.Readout->window()->grab();
         ASSERT_EQ(shown.width, 285);
         ASSERT_EQ(shown.height, 20);
         PixelImage expected;

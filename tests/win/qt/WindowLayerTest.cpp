@@ -138,12 +138,12 @@ TEST(Look, EdgesArePaintedInTheDesktopsShades)
     edit.setBounds(0, 0, 100, 20);
     edit.setColor(clWindow);
     edit.setLook(lookSunken);
-    PixelBuffer sunken = edit.grab();
+    PixelImage sunken = edit.grab();
     EXPECT_EQ(sunken.pixel(0, 0) & 0xFFFFFF, desktopRgb(QPalette::Dark));   // outer shadow
     EXPECT_EQ(sunken.pixel(1, 1) & 0xFFFFFF, desktopRgb(QPalette::Shadow)); // inner shadow
     EXPECT_EQ(sunken.pixel(99, 19) & 0xFFFFFF, desktopRgb(QPalette::Light));
     edit.setLook(lookFlat);
-    PixelBuffer flat = edit.grab();
+    PixelImage flat = edit.grab();
     EXPECT_EQ(flat.pixel(0, 0) & 0xFFFFFF, 0x646464u); // thin border
     EXPECT_EQ(flat.pixel(1, 1) & 0xFFFFFF, desktopRgb(QPalette::Base));
 }

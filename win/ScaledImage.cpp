@@ -1,20 +1,14 @@
-#include "win/PixelBuffer.h"
+#include "win/ScaledImage.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace flowkit {
 
-std::uint32_t PixelBuffer::pixel(int x, int y) const
+PixelImage scaledImage(PixelView image, int width, int height)
 {
-    if (x < 0 || y < 0 || x >= width || y >= height)
-        return 0;
-    const std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
-    return i < pixels.size() ? pixels[i] : 0;
-}
-
-PixelBuffer scaledImage(PixelView image, int width, int height)
-{
-    PixelBuffer out;
+    PixelImage out;
     if (!image.pixels || image.width <= 0 || image.height <= 0 || width <= 0 || height <= 0)
         return out;
     out.width = width;

@@ -1,4 +1,4 @@
-#include "win/LineBreaks.h"
+#include "core/LineBreaks.h"
 
 namespace flowkit {
 
@@ -18,15 +18,25 @@ std::string toLf(std::string_view text)
     return lines;
 }
 
+void appendCrLf(std::string_view piece, char& last, std::string& out)
+{
+    out.reserve(out.size() + piece.size() + piece.size() / 16 + 2);
+    for (const char c : piece) {
+        if (c == '\r')
+            out += "\r\n";
+        else if (c != '\n')
+            out += c;
+        else if (last != '\r') // the "\n" of a "\r\n" went out with its "\r"
+            out += "\r\n";
+        last = c;
+    }
+}
+
 std::string toCrLf(std::string_view text)
 {
     std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
+    char last = 0;
+    appendCrLf(text, last, out);
     return out;
 }
 
