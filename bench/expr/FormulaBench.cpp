@@ -10,7 +10,7 @@
 // the median CPU times (steadier than wall time on a shared machine) are printed at the end.
 #include "expr/FormulaEngine.h"
 #include "expr/Functions.h"
-#include "expr/X87.h"
+#include "core/X87.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>

@@ -1,5 +1,6 @@
-// The processor's extended-precision operations the function library is defined by: the
-// x87 instructions themselves, through one-instruction inline assembly. The C library's
+// The processor's extended-precision operations the function library (and the vibration
+// levels' conversions) are defined by: the x87 instructions themselves, through
+// one-instruction inline assembly. The C library's
 // long double functions are no substitute: they differ in the last bit of a few results
 // (the tests hold the two against each other).
 //
@@ -61,6 +62,15 @@ inline Extended yLog2X(Extended y, Extended x)
 {
     Extended r;
     __asm__("fyl2x" : "=t"(r) : "0"(x), "u"(y) : "st(1)");
+    return r;
+}
+
+// FYL2XP1: ST1 * log2(ST0 + 1), accurate for small ST0; defined for
+// |ST0| < 1 - sqrt(2)/2 only. Pops ST1.
+inline Extended yLog2XPlus1(Extended y, Extended x)
+{
+    Extended r;
+    __asm__("fyl2xp1" : "=t"(r) : "0"(x), "u"(y) : "st(1)");
     return r;
 }
 
