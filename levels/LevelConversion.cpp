@@ -1,0 +1,137 @@
+#include "levels/LevelConversion.h"
+
+#include "levels/LevelMath.h"
+
+#include <cfloat>
+
+namespace levels {
+
+namespace {
+
+constexpr WideReal one{1.0L, 0.0L};
+
+} // namespace
+
+std::string setupError(const LevelSetup& setup)
+{
+    if (!setup.fixedFrequency)
+        return {};
+    if (!(setup.frequency.hi > 0.0L))
+        return "the frequency must be greater than 0";
+    const LevelConversion conversion(setup);
+    if (conversion.from() == conversion.to())
+        return std::string("nothing to convert between at a frequency (") +
+               quantityName(conversion.from()) + " to " + quantityName(conversion.to()) + ")";
+    return {};
+}
+
+LevelConversion::LevelConversion(const LevelSetup& setup) : setup_(setup)
+{
+    const Reference& in = setup.reference;
+    switch (setup.direction) {
+    case LevelDirection::levelsToValues:
+        unit_ = setup.unit ? setup.unit : &siUnit(in.quantity);
+        from_ = in.quantity;
+        to_ = unit_->quantity;
+        // x = x0 10^(L/20) w^k, written as the amplitude asked, in the unit asked.
+        constant_ = amplitudeFactor(setup.amplitude) / unitSize(*unit_);
+        if (!in.toolFormula)
+            constant_ = constant_ * in.size;
+        break;
+    case LevelDirection::valuesToLevels:
+        unit_ = setup.unit ? setup.unit : &siUnit(in.quantity);
+        from_ = unit_->quantity;
+        to_ = in.quantity;
+        // L = 20 lg(v (unit) / amplitude w^k / x0).
+        constant_ = unitSize(*unit_) / amplitudeFactor(setup.amplitude);
+        if (!in.toolFormula)
+            constant_ = constant_ / in.size;
+        break;
+    case LevelDirection::levelsToLevels:
+        unit_ = &siUnit(setup.toReference.quantity);
+        from_ = in.quantity;
+        to_ = setup.toReference.quantity;
+        // L2 = L1 + 20 lg(x01 w^k / x02).
+        constant_ = one;
+        if (!in.toolFormula)
+            constant_ = constant_ * in.size;
+        if (!setup.toReference.toolFormula)
+            constant_ = constant_ / setup.toReference.size;
+        break;
+    }
+    fixedFactor_ = constant_;
+    if (setup.fixedFrequency && from_ != to_ && setup.frequency.hi > 0.0L)
+        fixedFactor_ = constant_ * frequencyFactor(setup.frequency);
+    if (setup.direction == LevelDirection::levelsToLevels && !in.toolFormula &&
+        !setup.toReference.toolFormula)
+        fixedShift_ = decibels(fixedFactor_);
+}
+
+bool LevelConversion::toolLevelsIn() const
+{
+    return setup_.direction != LevelDirection::valuesToLevels && setup_.reference.toolFormula;
+}
+
+WideReal LevelConversion::frequencyFactor(WideReal frequency) const
+{
+    const int k = derivativeOrder(to_) - derivativeOrder(from_);
+    if (k == 0)
+        return one;
+    const WideReal w = wide::twoPi * frequency;
+    const WideReal power = k == 1 || k == -1 ? w : w * w;
+    return k > 0 ? power : one / power;
+}
+
+LevelResult LevelConversion::finish(WideReal value, bool velocityForTool) const
+{
+    LevelResult result;
+    result.value = value;
+    const Extended magnitude = value.hi < 0.0L ? -value.hi : value.hi;
+    if (magnitude > DBL_MAX)
+        result.kind = LevelResult::overflow;
+    else if (magnitude < DBL_MIN &&
+             (velocityForTool || setup_.direction == LevelDirection::levelsToValues))
+        result.kind = LevelResult::underflow;
+    else if (velocityForTool)
+        result.kind = LevelResult::toolVelocity;
+    return result;
+}
+
+LevelResult LevelConversion::convert(WideReal input, WideReal frequency) const
+{
+    if (frequencyPerLine() && !(frequency.hi > 0.0L))
+        return {LevelResult::frequencyNotPositive, {}};
+    const bool lineFrequency = frequencyPerLine();
+    const WideReal factor = lineFrequency ? constant_ * frequencyFactor(frequency) : fixedFactor_;
+    switch (setup_.direction) {
+    case LevelDirection::levelsToValues:
+        return finish(timesLevel(factor, input), false);
+    case LevelDirection::valuesToLevels:
+        if (!(input.hi > 0.0L))
+            return {LevelResult::notPositive, {}};
+        if (setup_.reference.toolFormula)
+            return finish(input * factor, true);
+        return finish(decibels(input * factor), false);
+    case LevelDirection::levelsToLevels:
+        break;
+    }
+    if (setup_.toReference.toolFormula)
+        return finish(timesLevel(factor, input), true);
+    return finish(input + (lineFrequency ? decibels(factor) : fixedShift_), false);
+}
+
+LevelResult LevelConversion::convertToolVelocity(double velocity, WideReal frequency) const
+{
+    if (frequencyPerLine() && !(frequency.hi > 0.0L))
+        return {LevelResult::frequencyNotPositive, {}};
+    const WideReal factor =
+        frequencyPerLine() ? constant_ * frequencyFactor(frequency) : fixedFactor_;
+    const WideReal value = WideReal{velocity, 0.0L} * factor;
+    if (setup_.direction == LevelDirection::levelsToValues)
+        return finish(value, false);
+    if (setup_.toReference.toolFormula)
+        return finish(value, true);
+    return finish(decibels(value), false);
+}
+
+} // namespace levels

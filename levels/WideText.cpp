@@ -1,0 +1,69 @@
+#include "levels/WideText.h"
+
+#include "core/TextNumbers.h"
+#include "levels/PowerOfTen.h"
+
+#include <cstdint>
+
+namespace levels {
+
+namespace {
+
+// x * 10^k, x > 0: by an exact power where there is one, dividing for negative k so that
+// a quotient that is a short decimal comes out as one.
+WideReal timesPowerOfTen(WideReal x, int k)
+{
+    if (k >= 0 && k <= exactPowerLimit)
+        return x * exactPowerOfTen(k);
+    if (k < 0 && k >= -exactPowerLimit)
+        return x / WideReal{exactPowerOfTen(-k), 0.0L};
+    return x * powerOfTen(k);
+}
+
+// The nearest whole number to x (0 <= x < 2^62), ties to even.
+std::uint64_t roundToWhole(WideReal x)
+{
+    const Extended whole = flowkit::roundHalfEven(x.hi);
+    auto q = static_cast<std::uint64_t>(whole);
+    const WideReal rest = fastTwoSum(x.hi - whole, x.lo);
+    const bool odd = (q & 1) != 0;
+    if (rest.hi > 0.5L || (rest.hi == 0.5L && (rest.lo > 0.0L || (rest.lo == 0.0L && odd))))
+        ++q;
+    else if (rest.hi < -0.5L || (rest.hi == -0.5L && (rest.lo < 0.0L || (rest.lo == 0.0L && odd))))
+        --q;
+    return q;
+}
+
+} // namespace
+
+char* wideRealToText(WideReal x, char* out)
+{
+    if (x.hi == 0.0L) {
+        *out = '0';
+        return out + 1;
+    }
+    const bool negative = x.hi < 0.0L;
+    if (negative)
+        x = -x;
+    // The decimal exponent e of the leading digit, x in [10^e, 10^(e+1)): from the binary
+    // exponent to within one, then set right by the 15-digit scaled value itself.
+    int binary = 0;
+    (void)std::frexp(x.hi, &binary);
+    int e = static_cast<int>((static_cast<long>(binary - 1) * 78913) >> 18); // log10(2)
+    WideReal scaled = timesPowerOfTen(x, 14 - e);
+    if (scaled.hi >= 1e15L) {
+        ++e;
+        scaled = timesPowerOfTen(x, 14 - e);
+    } else if (scaled.hi < 1e14L) {
+        --e;
+        scaled = timesPowerOfTen(x, 14 - e);
+    }
+    std::uint64_t q = roundToWhole(scaled);
+    if (q == 1000000000000000u) { // 999999999999999.5 and above round up to 10^15
+        q /= 10;
+        ++e;
+    }
+    return flowkit::fifteenDigitsToText(negative, q, e + 1, out);
+}
+
+} // namespace levels

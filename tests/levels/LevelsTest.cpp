@@ -1,0 +1,3 @@
+#include "levels/LevelConversion.h"
+
+#include <gtest/gtest.h>
