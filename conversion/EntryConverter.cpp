@@ -66,8 +66,12 @@ Conversion EntryConverter::convert(std::string_view entry)
         flowkit::comparatorHolds(reading.value, entryThreshold, entryRelation))
         return {false, 0.0, warningText};
 
-    const double argument = reading.value;
-    const flowkit::FormulaOutcome outcome = formula_.evaluate({&argument, 1});
+    return convertNumber(reading.value);
+}
+
+Conversion EntryConverter::convertNumber(double number)
+{
+    const flowkit::FormulaOutcome outcome = formula_.evaluate({&number, 1});
     if (!outcome.ok())
         return {false, 0.0, oneLineMessage(outcome.errorCode, outcome.position)};
     return {true, outcome.value, {}};

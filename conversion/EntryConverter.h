@@ -31,6 +31,9 @@ public:
     // `entry` is Windows-1251 text.
     Conversion convert(std::string_view entry);
 
+    // The formula for a number that is already read: no entry reading, no threshold.
+    Conversion convertNumber(double number);
+
 private:
     Direction direction_;
     flowkit::FormulaRunner formula_;
