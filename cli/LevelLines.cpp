@@ -112,12 +112,13 @@ bool LevelLines::run(std::string_view lineUtf8, bool tooLong, unsigned long long
     if (conversion_.toolLevelsIn()) {
         // A level the tool's formula converts, read as the tool reads it.
         std::string_view text = flowkit::asCp1251(input, entry_);
-        if (layout_.decimalComma) {
-            entry_.assign(text);
-            for (char& c : entry_)
+        std::string dotted;
+        if (layout_.decimalComma) { // the tool reads a decimal point only
+            dotted.assign(text);
+            for (char& c : dotted)
                 if (c == ',')
                     c = '.';
-            text = entry_;
+            text = dotted;
         }
         const Conversion velocity = toVelocity_.convert(text);
         if (!velocity.ok)
