@@ -90,17 +90,21 @@ constexpr const char* levelsUsage =
     "Input columns are separated by blanks, ',' or ';'. These conversions compute\n"
     "20 lg(x / x0), its inverse and 2 pi f exactly: the 15 digits are those of the\n"
     "exact result of the decimal inputs, correctly rounded nearly always.\n"
-    "Without --ref, levels are the tool's own: its formula 5e-8 m/s * e^(L * 0.1151292546),\n"
-    "whose digits differ from 20 lg(v / 5e-8 m/s) from about the 9th on (100 dB gives\n"
-    "0.00499999997514887, not 0.005). For the definition, give --ref 50nm/s (or din-v).\n"
-    "A line without a result gives an empty line and a message with its line and column.\n"
+    "Without --ref, levels are the tool's own, by its formula\n"
+    "5e-8 m/s * e^(L * 0.1151292546), whose digits differ from 20 lg(v / 5e-8 m/s)\n"
+    "from about the 9th on: 100 dB gives 0.00499999997514887, not 0.005. For the\n"
+    "definition, give --ref 50nm/s (or --ref din-v).\n"
+    "A line without a result gives an empty line, and a message with its line and\n"
+    "column.\n"
     "References (names in any case):\n";
 
 constexpr const char* levelsExamples =
     "Examples:\n"
-    "  echo 100 | vibroconv-cli --ref 1e-9 --unit mm/s                 0.1\n"
-    "  echo 140 | vibroconv-cli --ref 1um/s2 --unit mm/s --freq 100    15.9154943091895\n"
-    "  vibroconv-cli --ref iso-a --to-ref din-v --csv < bands.txt   (LEVEL FREQUENCY lines)\n";
+    "  echo 100 | vibroconv-cli --ref 1e-9 --unit mm/s                 (0.1)\n"
+    "  echo 140 | vibroconv-cli --ref 1um/s2 --unit mm/s --freq 100\n"
+    "                                                     (15.9154943091895)\n"
+    "  vibroconv-cli --ref iso-a --to-ref din-v --csv < bands.txt\n"
+    "                                           (\"LEVEL FREQUENCY\" lines to CSV)\n";
 
 int usageError(const std::string& message)
 {
@@ -143,16 +147,34 @@ int convertLevels(const vibroconv::CommandLine& line)
     });
 }
 
-// The help's list of the named references, with their sizes and standards.
+// The help's list of the named references, with their sizes and standards, the standards
+// wrapped to lines of at most 80 characters.
 std::string referenceList()
 {
+    constexpr std::size_t indent = 25, width = 80;
     std::string list;
     for (const levels::NamedReference& reference : levels::namedReferences()) {
-        std::string name = "    " + std::string(reference.name);
-        name.resize(12, ' ');
-        std::string size = reference.size;
-        size.resize(13, ' ');
-        list += name + size + reference.standards + "\n";
+        std::string line = "  " + std::string(reference.name);
+        line.resize(10, ' ');
+        line += reference.size;
+        line.resize(indent, ' ');
+        std::string_view words = reference.standards;
+        bool first = true;
+        while (!words.empty()) {
+            const std::size_t end = words.find(' ');
+            const std::string_view word = words.substr(0, end);
+            if (!first && line.size() + 1 + word.size() > width) {
+                list += line + "\n";
+                line.assign(indent, ' ');
+                first = true;
+            }
+            if (!first)
+                line += ' ';
+            line += word;
+            first = false;
+            words = end == std::string_view::npos ? std::string_view{} : words.substr(end + 1);
+        }
+        list += line + "\n";
     }
     return list;
 }

@@ -11,8 +11,7 @@ namespace {
 
 constexpr std::array<NamedReference, 10> named{{
     {"tool", "5e-8 m/s",
-     "this tool's own formula, 5e-8 m/s * e^(L * 0.1151292546), the default; it differs from "
-     "20 lg(v / 5e-8 m/s) from the 9th digit on"},
+     "the default: levels by the tool's own formula, as the window converts them"},
     {"din-v", "5e-8 m/s",
      "ISO 1683:2015 Table 3 note b (structure-borne sound), ISO 1683:1983, DIN 45672-2, "
      "ISO/TS 7849, ISO 9611; national hygiene norms"},
