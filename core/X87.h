@@ -120,6 +120,16 @@ inline Extended scale(Extended x, Extended n)
     return r;
 }
 
+// FISTP: x rounded to a 64-bit integer in the current rounding mode (to nearest), without
+// the change of the control word a C++ conversion makes to truncate; for whole values,
+// and values within the 64-bit range.
+inline long long storeInteger(Extended x)
+{
+    long long r;
+    __asm__("fistpll %0" : "=m"(r) : "t"(x) : "st");
+    return r;
+}
+
 inline Extended squareRoot(Extended x)
 {
     Extended r;

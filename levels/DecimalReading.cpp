@@ -48,6 +48,47 @@ struct Significand
 
 } // namespace
 
+namespace {
+
+// The common text read in one pass: an optional sign, then at most 18 digits with at most
+// one point, nothing after them ("106.9", "-3", "0.016"). The whole digits over 10^k, k the
+// digits after the point: one division, whose remainder is exact. False for any other text.
+bool readShortDecimal(std::string_view text, char point, WideReal& value)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        ++p;
+    }
+    std::int64_t whole = 0;
+    int digits = 0;
+    int fraction = -1; // the digits after the point, once there is one
+    for (; p != end; ++p) {
+        if (isDigit(*p)) {
+            whole = whole * 10 + (*p - '0');
+            ++digits;
+            if (fraction >= 0)
+                ++fraction;
+        } else if (*p == point && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > 18)
+        return false;
+    value = {static_cast<Extended>(whole), 0.0L};
+    if (fraction > 0)
+        value = value / exactPowerOfTen(fraction);
+    if (negative)
+        value = -value;
+    return true;
+}
+
+} // namespace
+
 DecimalReading readDecimal(std::string_view text, char point)
 {
     DecimalReading reading;
@@ -116,11 +157,13 @@ DecimalReading readDecimal(std::string_view text, char point)
         return reading;
     }
     WideReal value = digits.value();
-    if (scale >= 0)
+    if (scale > 0 && scale <= exactPowerLimit)
+        value = value * exactPowerOfTen(static_cast<int>(scale));
+    else if (scale > 0)
         value = value * powerOfTen(static_cast<int>(scale));
     else if (scale >= -exactPowerLimit)
-        value = value / WideReal{exactPowerOfTen(static_cast<int>(-scale)), 0.0L};
-    else
+        value = value / exactPowerOfTen(static_cast<int>(-scale));
+    else if (scale < 0)
         value = value * powerOfTen(static_cast<int>(scale));
     if (value.hi > DBL_MAX) {
         reading.status = NumberStatus::beyondRange;
@@ -132,6 +175,8 @@ DecimalReading readDecimal(std::string_view text, char point)
 
 NumberStatus readWholeDecimal(std::string_view text, char point, WideReal& value)
 {
+    if (readShortDecimal(text, point, value))
+        return NumberStatus::ok;
     const DecimalReading reading = readDecimal(text, point);
     if (reading.status == NumberStatus::ok && reading.length != text.size())
         return NumberStatus::notNumber;

@@ -60,8 +60,9 @@ LevelConversion::LevelConversion(const LevelSetup& setup) : setup_(setup)
         break;
     }
     fixedFactor_ = constant_;
+    constantPerHertz_ = timesFrequencyFactor(constant_, one);
     if (setup.fixedFrequency && from_ != to_ && setup.frequency.hi > 0.0L)
-        fixedFactor_ = constant_ * frequencyFactor(setup.frequency);
+        fixedFactor_ = timesFrequencyFactor(constant_, setup.frequency);
     if (setup.direction == LevelDirection::levelsToLevels && !in.toolFormula &&
         !setup.toReference.toolFormula)
         fixedShift_ = decibels(fixedFactor_);
@@ -72,14 +73,36 @@ bool LevelConversion::toolLevelsIn() const
     return setup_.direction != LevelDirection::valuesToLevels && setup_.reference.toolFormula;
 }
 
-WideReal LevelConversion::frequencyFactor(WideReal frequency) const
+WideReal LevelConversion::timesFrequencyFactor(WideReal x, WideReal frequency) const
 {
-    const int k = derivativeOrder(to_) - derivativeOrder(from_);
-    if (k == 0)
-        return one;
-    const WideReal w = wide::twoPi * frequency;
-    const WideReal power = k == 1 || k == -1 ? w : w * w;
-    return k > 0 ? power : one / power;
+    // x w^k = (x (2 pi)^k) f^k, the first factor kept (constantPerHertz_ for x = constant_).
+    switch (derivativeOrder(to_) - derivativeOrder(from_)) {
+    case -2:
+        return x / (wide::twoPi * wide::twoPi) / (frequency * frequency);
+    case -1:
+        return x / wide::twoPi / frequency;
+    case 1:
+        return x * wide::twoPi * frequency;
+    case 2:
+        return x * (wide::twoPi * wide::twoPi) * (frequency * frequency);
+    }
+    return x;
+}
+
+// constant_ times w^k for the frequency of a line: (2 pi)^k is in constantPerHertz_.
+WideReal LevelConversion::lineFactor(WideReal frequency) const
+{
+    switch (derivativeOrder(to_) - derivativeOrder(from_)) {
+    case -2:
+        return constantPerHertz_ / (frequency * frequency);
+    case -1:
+        return constantPerHertz_ / frequency;
+    case 1:
+        return constantPerHertz_ * frequency;
+    case 2:
+        return constantPerHertz_ * (frequency * frequency);
+    }
+    return constant_;
 }
 
 LevelResult LevelConversion::finish(WideReal value, bool velocityForTool) const
@@ -102,7 +125,7 @@ LevelResult LevelConversion::convert(WideReal input, WideReal frequency) const
     if (frequencyPerLine() && !(frequency.hi > 0.0L))
         return {LevelResult::frequencyNotPositive, {}};
     const bool lineFrequency = frequencyPerLine();
-    const WideReal factor = lineFrequency ? constant_ * frequencyFactor(frequency) : fixedFactor_;
+    const WideReal factor = lineFrequency ? lineFactor(frequency) : fixedFactor_;
     switch (setup_.direction) {
     case LevelDirection::levelsToValues:
         return finish(timesLevel(factor, input), false);
@@ -124,8 +147,7 @@ LevelResult LevelConversion::convertToolVelocity(double velocity, WideReal frequ
 {
     if (frequencyPerLine() && !(frequency.hi > 0.0L))
         return {LevelResult::frequencyNotPositive, {}};
-    const WideReal factor =
-        frequencyPerLine() ? constant_ * frequencyFactor(frequency) : fixedFactor_;
+    const WideReal factor = frequencyPerLine() ? lineFactor(frequency) : fixedFactor_;
     const WideReal value = WideReal{velocity, 0.0L} * factor;
     if (setup_.direction == LevelDirection::levelsToValues)
         return finish(value, false);

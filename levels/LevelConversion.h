@@ -77,16 +77,18 @@ public:
     LevelResult convertToolVelocity(double velocity, WideReal frequency) const;
 
 private:
-    // The factor of w^k (w = 2 pi f) between the quantities, k = order(to) - order(from).
-    WideReal frequencyFactor(WideReal frequency) const;
+    // x times w^k (w = 2 pi f) between the quantities, k = order(to) - order(from).
+    WideReal timesFrequencyFactor(WideReal x, WideReal frequency) const;
+    WideReal lineFactor(WideReal frequency) const;
     LevelResult finish(WideReal value, bool velocityForTool) const;
 
     LevelSetup setup_;
     const Unit* unit_;
     Quantity from_, to_;
-    WideReal constant_;    // the factors of the conversion that every line shares
-    WideReal fixedFactor_; // with --freq: constant_ times the frequency factor
-    WideReal fixedShift_;  // levels to levels with --freq: 20 lg(fixedFactor_)
+    WideReal constant_;         // the factors of the conversion that every line shares
+    WideReal constantPerHertz_; // constant_ times (2 pi)^k: the factor at 1 Hz
+    WideReal fixedFactor_;      // with --freq: constant_ times the frequency factor
+    WideReal fixedShift_;       // levels to levels with --freq: 20 lg(fixedFactor_)
 };
 
 } // namespace levels

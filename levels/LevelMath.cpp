@@ -13,7 +13,8 @@ WideReal timesLevel(WideReal factor, WideReal level)
     // 10^(L/20) = 2^t with t = L * log2(10) / 20, carried to about 128 bits: at 6000 dB t
     // passes 1000, and a t rounded to 64 bits would already be wrong in the 16th digit.
     const WideReal t = level * wide::log2Of10Over20;
-    constexpr Extended beyond = 20000.0L; // 2^20000 passes the extended range either way
+    // 2^16000 passes the range of 64-bit reals whatever the factor, and is still an extended.
+    constexpr Extended beyond = 16000.0L;
     if (t.hi > beyond)
         return {std::numeric_limits<Extended>::infinity(), 0.0L};
     if (t.hi < -beyond)
@@ -26,14 +27,13 @@ WideReal timesLevel(WideReal factor, WideReal level)
     const Extended correction = (1.0L + e) * f.lo * wide::ln2.hi;
     const WideReal one = twoSum(1.0L, e);
     const WideReal power = fastTwoSum(one.hi, one.lo + correction);
-    return scaleByPowerOfTwo(factor * power, static_cast<int>(n));
+    return scaleByPowerOfTwo(factor * power, static_cast<int>(x87::storeInteger(n)));
 }
 
 WideReal decibels(WideReal ratio)
 {
     // ratio = m * 2^n with m in [sqrt(2)/2, sqrt(2)), so log2(m) lies in [-1/2, 1/2).
-    int n = 0;
-    (void)std::frexp(ratio.hi, &n);
+    int n = binaryExponent(ratio.hi);
     WideReal m = scaleByPowerOfTwo(ratio, -n);
     if (m.hi < 0.70710678118654752440L) {
         m = scaleByPowerOfTwo(m, 1);

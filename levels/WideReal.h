@@ -12,6 +12,8 @@
 #include "core/Extended.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace levels {
 
@@ -76,22 +78,59 @@ constexpr WideReal operator*(WideReal x, Extended y)
     return fastTwoSum(p.hi, p.lo + x.lo * y);
 }
 
-// x / y: the quotient of the high parts, corrected twice by the remainder.
+// x / y: the quotient of the high parts, corrected once by the remainder (to about 2^-126
+// of the quotient).
 constexpr WideReal operator/(WideReal x, WideReal y)
 {
     const Extended q1 = x.hi / y.hi;
-    WideReal r = x + -(y * q1);
-    const Extended q2 = r.hi / y.hi;
-    r = r + -(y * q2);
-    const Extended q3 = r.hi / y.hi;
-    const WideReal q = fastTwoSum(q1, q2);
-    return q + WideReal{q3, 0.0L};
+    const WideReal r = x + -(y * q1);
+    return fastTwoSum(q1, r.hi / y.hi);
 }
 
-// x * 2^n, exact while the result stays in the extended range.
+// x / y for a divisor of one extended real: the remainder of the first quotient is exact.
+constexpr WideReal operator/(WideReal x, Extended y)
+{
+    const Extended q1 = x.hi / y;
+    const WideReal p = twoProduct(q1, y);
+    const Extended r = ((x.hi - p.hi) - p.lo) + x.lo;
+    return fastTwoSum(q1, r / y);
+}
+
+// 2^n for the normal exponents of the extended type, -16382 <= n <= 16383, made from its
+// bits: no library call.
+inline Extended powerOfTwo(int n)
+{
+    unsigned char bytes[sizeof(Extended)] = {};
+    const std::uint64_t significand = std::uint64_t{1} << 63;
+    const auto exponent = static_cast<std::uint16_t>(n + 16383);
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &exponent, 2);
+    Extended p;
+    std::memcpy(&p, bytes, sizeof p);
+    return p;
+}
+
+// The exponent e of x != 0 with |x| = m * 2^e, 1/2 <= m < 1, as frexp gives it.
+inline int binaryExponent(Extended x)
+{
+    unsigned char bytes[sizeof(Extended)];
+    std::memcpy(bytes, &x, sizeof x);
+    std::uint16_t exponent;
+    std::memcpy(&exponent, bytes + 8, 2);
+    exponent &= 0x7FFF;
+    if (exponent == 0) { // subnormal
+        int e = 0;
+        (void)std::frexp(x, &e);
+        return e;
+    }
+    return exponent - 16383 + 1;
+}
+
+// x * 2^n, exact while the result stays in the extended range; |n| <= 16382.
 inline WideReal scaleByPowerOfTwo(WideReal x, int n)
 {
-    return {std::ldexp(x.hi, n), std::ldexp(x.lo, n)};
+    const Extended p = powerOfTwo(n);
+    return {x.hi * p, x.lo * p};
 }
 
 // Constants to about 128 bits.
