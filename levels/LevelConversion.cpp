@@ -3,6 +3,8 @@
 #include "levels/LevelMath.h"
 
 #include <cfloat>
+#include <cstdint>
+#include <cstring>
 
 namespace levels {
 
@@ -105,6 +107,22 @@ WideReal LevelConversion::lineFactor(WideReal frequency) const
     return constant_;
 }
 
+const LevelConversion::AtFrequency& LevelConversion::atFrequency(WideReal frequency) const
+{
+    std::uint64_t bits[2] = {};
+    std::memcpy(bits, &frequency.hi, sizeof frequency.hi < 16 ? sizeof frequency.hi : 16);
+    const std::uint64_t h = (bits[0] ^ bits[1] * 0x9E3779B97F4A7C15u) * 0x9E3779B97F4A7C15u;
+    AtFrequency& entry = frequencies_[h >> 60];
+    if (entry.frequency.hi != frequency.hi || entry.frequency.lo != frequency.lo) {
+        entry.frequency = frequency;
+        entry.factor = lineFactor(frequency);
+        if (setup_.direction == LevelDirection::levelsToLevels && !setup_.reference.toolFormula &&
+            !setup_.toReference.toolFormula)
+            entry.shift = decibels(entry.factor);
+    }
+    return entry;
+}
+
 LevelResult LevelConversion::finish(WideReal value, bool velocityForTool) const
 {
     LevelResult result;
@@ -124,8 +142,8 @@ LevelResult LevelConversion::convert(WideReal input, WideReal frequency) const
 {
     if (frequencyPerLine() && !(frequency.hi > 0.0L))
         return {LevelResult::frequencyNotPositive, {}};
-    const bool lineFrequency = frequencyPerLine();
-    const WideReal factor = lineFrequency ? lineFactor(frequency) : fixedFactor_;
+    const AtFrequency* at = frequencyPerLine() ? &atFrequency(frequency) : nullptr;
+    const WideReal factor = at ? at->factor : fixedFactor_;
     switch (setup_.direction) {
     case LevelDirection::levelsToValues:
         return finish(timesLevel(factor, input), false);
@@ -140,14 +158,14 @@ LevelResult LevelConversion::convert(WideReal input, WideReal frequency) const
     }
     if (setup_.toReference.toolFormula)
         return finish(timesLevel(factor, input), true);
-    return finish(input + (lineFrequency ? decibels(factor) : fixedShift_), false);
+    return finish(input + (at ? at->shift : fixedShift_), false);
 }
 
 LevelResult LevelConversion::convertToolVelocity(double velocity, WideReal frequency) const
 {
     if (frequencyPerLine() && !(frequency.hi > 0.0L))
         return {LevelResult::frequencyNotPositive, {}};
-    const WideReal factor = frequencyPerLine() ? lineFactor(frequency) : fixedFactor_;
+    const WideReal factor = frequencyPerLine() ? atFrequency(frequency).factor : fixedFactor_;
     const WideReal value = WideReal{velocity, 0.0L} * factor;
     if (setup_.direction == LevelDirection::levelsToValues)
         return finish(value, false);

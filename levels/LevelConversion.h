@@ -13,6 +13,7 @@
 #include "levels/Reference.h"
 #include "levels/Unit.h"
 
+#include <array>
 #include <string>
 
 namespace levels {
@@ -80,6 +81,15 @@ private:
     // x times w^k (w = 2 pi f) between the quantities, k = order(to) - order(from).
     WideReal timesFrequencyFactor(WideReal x, WideReal frequency) const;
     WideReal lineFactor(WideReal frequency) const;
+    // The factor (and for levels to levels its level) at a line's frequency, kept for the
+    // frequencies seen last: a table of bands has a few, each on many lines.
+    struct AtFrequency
+    {
+        WideReal frequency{-1.0L, 0.0L};
+        WideReal factor;
+        WideReal shift;
+    };
+    const AtFrequency& atFrequency(WideReal frequency) const;
     LevelResult finish(WideReal value, bool velocityForTool) const;
 
     LevelSetup setup_;
@@ -89,6 +99,7 @@ private:
     WideReal constantPerHertz_; // constant_ times (2 pi)^k: the factor at 1 Hz
     WideReal fixedFactor_;      // with --freq: constant_ times the frequency factor
     WideReal fixedShift_;       // levels to levels with --freq: 20 lg(fixedFactor_)
+    mutable std::array<AtFrequency, 16> frequencies_;
 };
 
 } // namespace levels
