@@ -67,6 +67,8 @@ bool readShortDecimal(std::string_view text, char point, WideReal& value)
     int fraction = -1; // the digits after the point, once there is one
     for (; p != end; ++p) {
         if (isDigit(*p)) {
+            if (digits == 18)
+                return false; // more than fit: the general reading
             whole = whole * 10 + (*p - '0');
             ++digits;
             if (fraction >= 0)
@@ -77,7 +79,7 @@ bool readShortDecimal(std::string_view text, char point, WideReal& value)
             return false;
         }
     }
-    if (digits == 0 || digits > 18)
+    if (digits == 0)
         return false;
     value = {static_cast<Extended>(whole), 0.0L};
     if (fraction > 0)

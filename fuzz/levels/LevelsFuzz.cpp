@@ -46,8 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     levels::LevelSetup setup;
     std::string error;
-    if (!levels::readReference(first, point, setup.reference, error) && error.empty())
-        std::abort(); // a reference that is none says why
+    if (!levels::readReference(first, point, setup.reference, error)) {
+        if (error.empty())
+            std::abort(); // a reference that is none says why
+        (void)levels::readReference("iso-v", '.', setup.reference, error);
+    }
     (void)levels::findUnit(first);
     levels::WideReal x;
     if (levels::readWholeDecimal(first, point, x) == levels::NumberStatus::ok &&
