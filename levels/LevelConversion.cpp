@@ -130,8 +130,7 @@ LevelResult LevelConversion::finish(WideReal value, bool velocityForTool) const
     const Extended magnitude = value.hi < 0.0L ? -value.hi : value.hi;
     if (magnitude > DBL_MAX)
         result.kind = LevelResult::overflow;
-    else if (magnitude < DBL_MIN &&
-             (velocityForTool || setup_.direction == LevelDirection::levelsToValues))
+    else if (magnitude < DBL_MIN && magnitude != 0.0L) // a value, or a level, of 1e-320
         result.kind = LevelResult::underflow;
     else if (velocityForTool)
         result.kind = LevelResult::toolVelocity;

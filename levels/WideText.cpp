@@ -4,8 +4,10 @@
 #include "core/X87.h"
 #include "levels/PowerOfTen.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace levels {
 
@@ -55,9 +57,16 @@ std::uint64_t roundToWhole(WideReal x)
 
 char* wideRealToText(WideReal x, char* out)
 {
-    if (x.hi == 0.0L) {
+    // Beyond the range the text has room for (no result of a conversion lies there): 0 or
+    // an infinity, as the tool writes them.
+    constexpr Extended smallest = 1e-324L, largest = 1e309L;
+    if (x.hi == 0.0L || (x.hi < smallest && x.hi > -smallest)) {
         *out = '0';
         return out + 1;
+    }
+    if (x.hi >= largest || x.hi <= -largest) {
+        const std::string_view text = x.hi < 0.0L ? "-inf" : "inf";
+        return std::copy(text.begin(), text.end(), out);
     }
     const bool negative = x.hi < 0.0L;
     if (negative)

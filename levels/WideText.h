@@ -9,8 +9,8 @@ namespace levels {
 // Room for the longest text: a sign, "0.", 324 zeros and 15 digits.
 inline constexpr std::size_t maxWideTextLength = 342;
 
-// Writes `x` (finite, 0 or of a magnitude from 1e-324 to 1e309) into `out`; returns the
-// end of the text.
+// Writes `x` into `out`; returns the end of the text. A magnitude below 1e-324 is written
+// "0", one of 1e309 or more "inf" or "-inf" (no conversion's result lies there).
 char* wideRealToText(WideReal x, char* out);
 
 } // namespace levels

@@ -226,6 +226,15 @@ TEST(Levels, ResultsBeyondRangeAndFrequenciesThatAreNone)
     EXPECT_EQ(conversion.convert({6500.0L, 0.0L}, {}).kind, LevelResult::overflow);
     EXPECT_EQ(conversion.convert({-6200.0L, 0.0L}, {}).kind, LevelResult::underflow);
     EXPECT_EQ(conversion.convert({1e300L, 0.0L}, {}).kind, LevelResult::overflow);
+    // A level so near 0 that it is below the range too (levels to levels, one reference).
+    LevelSetup same = setup;
+    same.direction = LevelDirection::levelsToLevels;
+    same.toReference = setup.reference;
+    EXPECT_EQ(LevelConversion(same).convert({1e-333L, 0.0L}, {}).kind, LevelResult::underflow);
+    EXPECT_EQ(LevelConversion(same).convert({0.0L, 0.0L}, {}).kind, LevelResult::ok);
+    char text[maxWideTextLength];
+    EXPECT_EQ(std::string(text, wideRealToText({1e-4000L, 0.0L}, text)), "0");
+    EXPECT_EQ(std::string(text, wideRealToText({-1e4000L, 0.0L}, text)), "-inf");
 
     setup.unit = findUnit("m/s2");
     const LevelConversion perLine(setup);
