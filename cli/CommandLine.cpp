@@ -16,13 +16,51 @@ enum OptionCode : int
     optToDb,
     optExact,
     optVersion,
+    optRef,
+    optToRef,
+    optUnit,
+    optFreq,
+    optAmplitude,
+    optCsv,
+    optTsv,
+    optDecimalComma,
 };
 
 const option longOptions[] = {
-    {"eval", required_argument, nullptr, optEval}, {"to-db", no_argument, nullptr, optToDb},
-    {"exact", no_argument, nullptr, optExact},     {"help", no_argument, nullptr, optHelp},
-    {"version", no_argument, nullptr, optVersion}, {nullptr, 0, nullptr, 0},
+    {"eval", required_argument, nullptr, optEval},
+    {"to-db", no_argument, nullptr, optToDb},
+    {"exact", no_argument, nullptr, optExact},
+    {"help", no_argument, nullptr, optHelp},
+    {"version", no_argument, nullptr, optVersion},
+    {"ref", required_argument, nullptr, optRef},
+    {"to-ref", required_argument, nullptr, optToRef},
+    {"unit", required_argument, nullptr, optUnit},
+    {"freq", required_argument, nullptr, optFreq},
+    {"amplitude", required_argument, nullptr, optAmplitude},
+    {"csv", no_argument, nullptr, optCsv},
+    {"tsv", no_argument, nullptr, optTsv},
+    {"decimal-comma", no_argument, nullptr, optDecimalComma},
+    {nullptr, 0, nullptr, 0},
 };
+
+// The name of the option with `code`, "--" before it.
+std::string optionName(int code)
+{
+    for (const option* o = longOptions; o->name != nullptr; ++o)
+        if (o->val == code)
+            return std::string("--") + o->name;
+    return {};
+}
+
+// Keeps the value of a levels' option; an empty one is a usage error.
+bool keepValue(std::string_view& kept, int code, CommandLine& line)
+{
+    kept = optarg;
+    line.levels = true;
+    if (kept.empty())
+        line.error = optionName(code) + " needs a value";
+    return kept.empty();
+}
 
 // An element getopt_long is to read: a long option, "--", or -h. Everything else that
 // starts with "-" is a negative level or an unfinished entry, read as an entry.
@@ -77,7 +115,8 @@ CommandLine readCommandLine(int argc, char** argv)
             ++optind;
             continue;
         }
-        switch (getopt_long(argc, argv, "+h", longOptions, nullptr)) {
+        const int getoptCode = getopt_long(argc, argv, "+h", longOptions, nullptr);
+        switch (getoptCode) {
         case optHelp:
             line.action = CommandLine::Action::help;
             return line;
@@ -94,9 +133,35 @@ CommandLine readCommandLine(int argc, char** argv)
             eval = true;
             line.formula = optarg;
             break;
+        case optRef:
+        case optToRef:
+        case optUnit:
+        case optFreq:
+        case optAmplitude: {
+            const int code = getoptCode;
+            std::string_view& kept = code == optRef     ? line.reference
+                                     : code == optToRef ? line.toReference
+                                     : code == optUnit  ? line.unit
+                                     : code == optFreq  ? line.frequency
+                                                        : line.amplitude;
+            if (keepValue(kept, code, line))
+                return line;
+            break;
+        }
+        case optCsv:
+            line.csv = line.levels = true;
+            break;
+        case optTsv:
+            line.tsv = line.levels = true;
+            break;
+        case optDecimalComma:
+            line.decimalComma = line.levels = true;
+            break;
         default: // '?'
             if (optopt == optEval)
                 line.error = "--eval needs a FORMULA";
+            else if (optopt >= optRef && optopt <= optAmplitude)
+                line.error = optionName(optopt) + " needs a value";
             else if (optopt != 0)
                 line.error = "option " + quote(arg) + " takes no value";
             else
@@ -107,6 +172,10 @@ CommandLine readCommandLine(int argc, char** argv)
     if (eval) {
         if (toDb) {
             line.error = "--eval and --to-db cannot be used together";
+            return line;
+        }
+        if (line.levels) {
+            line.error = "--eval cannot be used with the levels' options (--ref, --unit, ...)";
             return line;
         }
         if (!line.operands.empty()) {

@@ -24,7 +24,19 @@ struct CommandLine
     // The entries, values or arguments are the lines of standard input: none was given, or
     // "-" alone (which is then not among the operands).
     bool fromStandardInput = false;
-    std::string_view formula;               // the argument of --eval
+    std::string_view formula; // the argument of --eval
+    // The levels' options: each empty when not given (a given one is never empty).
+    std::string_view reference;   // --ref
+    std::string_view toReference; // --to-ref
+    std::string_view unit;        // --unit
+    std::string_view frequency;   // --freq
+    std::string_view amplitude;   // --amplitude
+    bool csv = false;
+    bool tsv = false;
+    bool decimalComma = false;
+    // True when any of the levels' options was given: the conversion is then the levels'
+    // one (LevelLines.h), never the tool's alone.
+    bool levels = false;
     std::vector<std::string_view> operands; // entries, values, or the formula's arguments
     std::string error;                      // a usage error; empty when the line is good
 };

@@ -3,6 +3,8 @@
 #include "cli/EntryLines.h"
 #include "cli/FormulaLines.h"
 #include "cli/Host.h"
+#include "cli/LevelLines.h"
+#include "cli/LevelOptions.h"
 #include "cli/MessageText.h"
 #include "cli/Output.h"
 #include "cli/ResultText.h"
@@ -11,7 +13,9 @@
 #include "core/ExactPrecision.h"
 #include "core/NumberEntry.h"
 #include "expr/EvaluateFormula.h"
+#include "levels/Reference.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +66,46 @@ constexpr const char* usage =
     "When the reader of standard output goes away, the program ends at once and\n"
     "quietly, as by SIGPIPE.\n";
 
+// The levels' options, after the tool's own usage.
+constexpr const char* levelsUsage =
+    "\n"
+    "Levels against any reference, of any vibration quantity, in any unit:\n"
+    "  --ref REF        the reference of every level read or written: a name below,\n"
+    "                   or a number with an optional unit (1e-9, 1e-9m/s, 1um/s2,\n"
+    "                   50nm/s; a bare number is in m/s)\n"
+    "  --unit UNIT      the unit of the values written (levels in) or read (--to-db):\n"
+    "                   velocity m/s mm/s um/s nm/s in/s uin/s; acceleration m/s2\n"
+    "                   mm/s2 um/s2 g (9.80665 m/s2); displacement m mm um nm pm mil\n"
+    "                   (also with µ for u, and ² or ^2 for 2)\n"
+    "  --freq HZ        the frequency of a conversion between quantities, a sinusoid's\n"
+    "                   (a = 2 pi f v, d = v / 2 pi f); without it each line gives its\n"
+    "                   own after the level or value: \"LEVEL FREQUENCY\"\n"
+    "  --amplitude A    what the values are: rms (the default), peak (sqrt(2) RMS) or\n"
+    "                   pp (peak-to-peak, twice the peak); levels are always of RMS\n"
+    "  --to-ref REF     levels in, levels out against REF (--ref is the input's)\n"
+    "  --csv, --tsv     a table: a header naming each column with its unit and\n"
+    "                   reference, the inputs beside the results\n"
+    "  --decimal-comma  numbers read and written with a decimal comma (0,016); the\n"
+    "                   columns of --csv are then separated by ';'\n"
+    "Input columns are separated by blanks, ',' or ';'. These conversions compute\n"
+    "20 lg(x / x0), its inverse and 2 pi f exactly: the 15 digits are those of the\n"
+    "exact result of the decimal inputs, correctly rounded nearly always.\n"
+    "Without --ref, levels are the tool's own, by its formula\n"
+    "5e-8 m/s * e^(L * 0.1151292546), whose digits differ from 20 lg(v / 5e-8 m/s)\n"
+    "from about the 9th on: 100 dB gives 0.00499999997514887, not 0.005. For the\n"
+    "definition, give --ref 50nm/s (or --ref din-v).\n"
+    "A line without a result gives an empty line, and a message with its line and\n"
+    "column.\n"
+    "References (names in any case):\n";
+
+constexpr const char* levelsExamples =
+    "Examples:\n"
+    "  echo 100 | vibroconv-cli --ref 1e-9 --unit mm/s                 (0.1)\n"
+    "  echo 140 | vibroconv-cli --ref 1um/s2 --unit mm/s --freq 100\n"
+    "                                                     (15.9154943091895)\n"
+    "  vibroconv-cli --ref iso-a --to-ref din-v --csv < bands.txt\n"
+    "                                           (\"LEVEL FREQUENCY\" lines to CSV)\n";
+
 int usageError(const std::string& message)
 {
     vibroconv::writeErr("vibroconv-cli: " + message +
@@ -69,21 +113,71 @@ int usageError(const std::string& message)
     return 2;
 }
 
-int convertEntries(vibroconv::Direction direction, const vibroconv::CommandLine& line)
+// Runs each operand, or each line of standard input, through a runner `makeRunner` makes.
+int runLines(const vibroconv::CommandLine& line,
+             const std::function<std::unique_ptr<vibroconv::LineRunner>()>& makeRunner)
 {
-    if (line.fromStandardInput) {
-        return vibroconv::runStandardInput(
-            [&] { return std::make_unique<vibroconv::EntryLines>(direction, line.exact); });
-    }
-    vibroconv::EntryLines runner(direction, line.exact);
+    if (line.fromStandardInput)
+        return vibroconv::runStandardInput(makeRunner);
+    const std::unique_ptr<vibroconv::LineRunner> runner = makeRunner();
     bool allOk = true;
     std::string out, err;
     unsigned long long number = 0;
     for (std::string_view entry : line.operands)
-        allOk = runner.run(entry, false, ++number, out, err) && allOk;
+        allOk = runner->run(entry, false, ++number, out, err) && allOk;
     vibroconv::writeOut(out);
     vibroconv::writeErr(err);
     return allOk ? 0 : 1;
+}
+
+int convertEntries(vibroconv::Direction direction, const vibroconv::CommandLine& line)
+{
+    return runLines(line,
+                    [&] { return std::make_unique<vibroconv::EntryLines>(direction, line.exact); });
+}
+
+// The levels' conversions: any reference, quantity, unit and amplitude, at a frequency.
+int convertLevels(const vibroconv::CommandLine& line)
+{
+    const vibroconv::LevelOptions options = vibroconv::readLevelOptions(line);
+    if (!options.error.empty())
+        return usageError(options.error);
+    vibroconv::writeOut(vibroconv::LevelLines(options.setup, options.layout).header());
+    return runLines(line, [&] {
+        return std::make_unique<vibroconv::LevelLines>(options.setup, options.layout);
+    });
+}
+
+// The help's list of the named references, with their sizes and standards, the standards
+// wrapped to lines of at most 80 characters.
+std::string referenceList()
+{
+    constexpr std::size_t indent = 25, width = 80;
+    std::string list;
+    for (const levels::NamedReference& reference : levels::namedReferences()) {
+        std::string line = "  " + std::string(reference.name);
+        line.resize(10, ' ');
+        line += reference.size;
+        line.resize(indent, ' ');
+        std::string_view words = reference.standards;
+        bool first = true;
+        while (!words.empty()) {
+            const std::size_t end = words.find(' ');
+            const std::string_view word = words.substr(0, end);
+            if (!first && line.size() + 1 + word.size() > width) {
+                list += line + "\n";
+                line.assign(indent, ' ');
+                first = true;
+            }
+            if (!first)
+                line += ' ';
+            line += word;
+            first = false;
+            words = end == std::string_view::npos ? std::string_view{} : words.substr(end + 1);
+        }
+        list += line + "\n";
+    }
+    return list;
 }
 
 int evaluateOnce(const vibroconv::CommandLine& line)
@@ -145,14 +239,19 @@ int main(int argc, char** argv)
         return usageError(line.error);
     switch (line.action) {
     case Action::help:
-        vibroconv::writeOut(std::string(usage) + vibroconv::hostHelp);
+        vibroconv::writeOut(std::string(usage) + levelsUsage + referenceList() + levelsExamples +
+                            vibroconv::hostHelp);
         return 0;
     case Action::version:
         vibroconv::writeOut("vibroconv-cli " VIBROCONV_VERSION "\n");
         return 0;
     case Action::toVelocity:
+        if (line.levels)
+            return convertLevels(line);
         return convertEntries(vibroconv::Direction::toVelocity, line);
     case Action::toDecibels:
+        if (line.levels)
+            return convertLevels(line);
         return convertEntries(vibroconv::Direction::toDecibels, line);
     case Action::evaluate:
         return evaluateOnce(line);

@@ -68,12 +68,16 @@ Conversion EntryConverter::convert(std::string_view entry)
         flowkit::comparatorHolds(reading.value, entryThreshold, entryRelation))
         return {false, 0.0, warningText};
 
+    return convertNumber(reading.value);
+}
+
+Conversion EntryConverter::convertNumber(double number)
+{
     // A velocity has a level only when it is above 0 (the logarithm of the inverse).
-    if (direction_ == Direction::toDecibels && !(reading.value > 0.0))
+    if (direction_ == Direction::toDecibels && !(number > 0.0))
         return {false, 0.0, velocityNotPositive};
 
-    const double argument = reading.value;
-    const flowkit::FormulaOutcome outcome = formula_.evaluate({&argument, 1});
+    const flowkit::FormulaOutcome outcome = formula_.evaluate({&number, 1});
     if (!outcome.ok())
         return {false, 0.0, oneLineMessage(outcome.errorCode, outcome.position)};
     return {true, outcome.value, {}};

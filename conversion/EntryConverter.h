@@ -31,6 +31,10 @@ public:
     // `entry` is Windows-1251 text.
     Conversion convert(std::string_view entry);
 
+    // The formula for a number that is already read: no entry reading, no threshold (a
+    // velocity to a level must still be above 0).
+    Conversion convertNumber(double number);
+
 private:
     Direction direction_;
     flowkit::FormulaRunner formula_;

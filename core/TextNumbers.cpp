@@ -489,6 +489,11 @@ char* realToText(double value, char* out)
     if (!scaleExactly(magnitude, e, q))
         scaleStepByStep(magnitude, e, q);
 
+    return fifteenDigitsToText(negative, q, e, out);
+}
+
+char* fifteenDigitsToText(bool negative, std::uint64_t q, int e, char* out)
+{
     // The 15 digits of q (10^14 <= q < 10^15), written as 16 with a leading zero.
     char digitBuffer[16];
     writeEightDigits(static_cast<std::uint32_t>(q / 100000000), digitBuffer);

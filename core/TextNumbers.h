@@ -39,6 +39,11 @@ inline constexpr std::size_t maxRealTextLength = 341;
 // of the text. For writers that keep their own buffer.
 char* realToText(double x, char* out);
 
+// The text realToText writes for the 15 significant digits q (10^14 <= q < 10^15) scaled
+// by 10^(e - 15), with a "-" before it when `negative`: plain positional notation, trailing
+// zeros after the point trimmed. For writers that find the digits in their own way.
+char* fifteenDigitsToText(bool negative, std::uint64_t q, int e, char* out);
+
 std::string integerToText(std::int32_t i);
 
 // Lowers "A".."Z" only; every other byte, Cyrillic letters included, stays as it is.

@@ -1,6 +1,6 @@
 #include "expr/Functions.h"
 
-#include "expr/X87.h"
+#include "core/X87.h"
 
 #include <array>
 #include <cmath>

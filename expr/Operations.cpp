@@ -1,6 +1,6 @@
 #include "expr/Operations.h"
 
-#include "expr/X87.h"
+#include "core/X87.h"
 
 namespace flowkit {
 

@@ -8,9 +8,9 @@
 //    nothing else of the engine: the least any exact evaluation of that formula takes.
 // Arguments come from a list of reals, as the command-line tool gives them. The ratios of
 // the median CPU times (steadier than wall time on a shared machine) are printed at the end.
+#include "core/X87.h"
 #include "expr/FormulaEngine.h"
 #include "expr/Functions.h"
-#include "expr/X87.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>

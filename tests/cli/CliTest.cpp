@@ -903,4 +903,216 @@ TEST(Cli, ProcessStartedAt53BitsPrintsTheSameBytes)
     }
 }
 
+// ---- The levels' options -----------------------------------------------------------------
+
+TEST(CliLevels, TheExamplesPrintWhatTheHelpSays)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        const char* input;
+        const char* out;
+    } cases[] = {
+        {{"--ref", "1e-9", "--unit", "mm/s"}, "100\n", "0.1\n"},
+        {{"--ref", "1um/s2", "--unit", "mm/s", "--freq", "100"}, "140\n", "15.9154943091895\n"},
+        // The definition, and the tool's own formula with its digits.
+        {{"--ref", "50nm/s"}, "100\n120\n", "0.005\n0.05\n"},
+        {{"--ref", "din-v"}, "100\n", "0.005\n"},
+        {{"--unit", "m/s"}, "100\n", "0.00499999997514887\n"},
+        // A velocity level re 1 nm/s in mm/s; an acceleration of 9.81 m/s2 peak at 100 Hz as
+        // a velocity level re 5e-8 m/s.
+        {{"--ref", "iso-v", "--unit", "mm/s"}, "80\n", "0.01\n"},
+        {{"--to-db", "--unit", "m/s2", "--amplitude", "peak", "--freq", "100", "--ref", "din-v"},
+         "9.81\n",
+         "106.880082737076\n"},
+        // An octave-band table of acceleration levels to velocity levels, as CSV.
+        {{"--ref", "iso-a", "--to-ref", "din-v", "--csv"},
+         "85 63\n90\t125\n 88, 250\n",
+         "acceleration level (dB re 1e-6 m/s2),frequency (Hz),velocity level (dB re 5e-8 m/s)\n"
+         "85,63,59.0701915570457\n90,125,58.1188022859562\n88,250,50.0982023726766\n"},
+        {{"--ref", "iso-v", "--unit", "um", "--freq", "100", "--amplitude", "peak", "--tsv"},
+         "",
+         "velocity level (dB re 1e-9 m/s)\tdisplacement peak at 100 Hz (um)\n"},
+        {{"--ref", "iso-a", "--unit", "um", "--freq", "100", "--csv"},
+         "120\n",
+         "acceleration level (dB re 1e-6 m/s2),displacement RMS at 100 Hz (um)\n"
+         "120,2.53302959105844\n"},
+        {{"--decimal-comma", "--csv", "--ref", "iso-v", "--unit", "mm/s"},
+         "100,5\n",
+         "velocity level (dB re 1e-9 m/s);velocity RMS (mm/s)\n100,5;0,105925372517729\n"},
+        {{"--decimal-comma", "--ref", "2,54e-8", "--to-ref", "iso-v"},
+         "0,5\n",
+         "28,5966743323988\n"},
+        {{"--exact", "--ref", "iso-v"}, "20\n", "1e-08\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args, c.input);
+        EXPECT_EQ(run.status, 0) << c.args[1] << ": " << run.err;
+        EXPECT_EQ(run.out, c.out) << c.args[1];
+        EXPECT_EQ(run.err, "");
+    }
+    // Entries on the command line are lines too.
+    const CliRun arguments = runCli({"--ref", "iso-a", "--unit", "mm/s", "140 100", "140,1000"});
+    EXPECT_EQ(arguments.out, "15.9154943091895\n1.59154943091895\n");
+}
+
+TEST(CliLevels, WithoutTheirOptionsNothingChanges)
+{
+    // The tool's own conversion with a table, or in its own unit: the digits it prints
+    // without them.
+    const CliRun plain = runCli({"20", "100", "77.7"});
+    EXPECT_EQ(runCli({"--unit", "m/s", "20", "100", "77.7"}).out, plain.out);
+    EXPECT_EQ(runCli({"--csv", "20"}).out,
+              "velocity level (dB re 5e-8 m/s by the tool's formula),velocity RMS (m/s)\n"
+              "20,0.000000499999999502977\n");
+    EXPECT_EQ(runCli({"--to-db", "--unit", "mm/s", "0.000499999999502977"}).out, "20\n");
+    // Its threshold and messages too.
+    const CliRun below = runCli({"--unit", "mm/s", "-5"});
+    EXPECT_EQ(below.out, "\n");
+    EXPECT_EQ(below.err, "vibroconv-cli: line 1, column 1 '-5': " + std::string(warning) + "\n");
+}
+
+TEST(CliLevels, BadLinesGiveEmptyLinesAndSayWhere)
+{
+    const std::string longLine(2 << 20, '1');
+    const struct
+    {
+        std::vector<std::string> args;
+        std::string input;
+        const char* err;
+    } cases[] = {
+        {{"--ref", "iso-v"}, "abc\n", "line 1, column 1 'abc': not a number"},
+        {{"--ref", "iso-v"}, "1e400\n", "line 1, column 1 '1e400': number beyond the range"},
+        {{"--ref", "iso-v"}, "\n", "line 1 '': empty line"},
+        {{"--ref", "iso-v"}, "100 63\n", "line 1, column 2 '63': one column expected"},
+        {{"--ref", "iso-v"}, "100,,\n", "line 1, column 2 '': empty column"},
+        {{"--ref", "iso-v"}, "6400\n", "line 1 '6400': result beyond the range of 64-bit reals"},
+        {{"--ref", "iso-v"}, "-6400\n", "line 1 '-6400': result below the range of 64-bit reals"},
+        {{"--ref", "iso-v"}, longLine + "\n", "line 1 '1111"},
+        {{"--ref", "iso-a", "--unit", "mm/s"},
+         "140\n",
+         "line 1 '140': column 2 missing: the frequency in Hz, to convert acceleration into "
+         "velocity (or give --freq)"},
+        {{"--ref", "iso-a", "--unit", "mm/s"},
+         "140 0\n",
+         "line 1, column 2 '0': the frequency must"},
+        {{"--ref", "iso-a", "--unit", "mm/s"}, "140 -1\n", "line 1, column 2 '-1': the frequency"},
+        {{"--ref", "iso-a", "--unit", "mm/s"}, "140 x\n", "line 1, column 2 'x': not a number"},
+        {{"--ref", "iso-a", "--unit", "mm/s"}, "140 63 8\n", "line 1, column 3 '8': two columns"},
+        {{"--to-db", "--ref", "iso-v"},
+         "0\n",
+         "line 1, column 1 '0': a value must be greater than 0"},
+        {{"--to-db", "--ref", "iso-v"}, "-1e-3\n", "line 1, column 1 '-1e-3': a value must be"},
+        {{"--ref", "iso-v"}, "100.5.5\n", "line 1, column 1 '100.5.5': not a number"},
+        {{"--ref", "iso-v"},
+         std::string(100, '7') + "x\n",
+         "line 1, column 1 "
+         "'777777777777777777777777777777777777777777777777777777777777\xE2\x80\xA6'"},
+        {{"--ref", "iso-v"}, "1\x1b[2J\n", "line 1, column 1 '1\\x1B[2J': not a number"},
+    };
+    for (const auto& c : cases) {
+        // Between two good lines: the output stays aligned, the message names line 2.
+        const std::string good = c.args[1] == "iso-a" ? "140 100\n" : "100\n";
+        const CliRun run = runCli(c.args, good + c.input + good);
+        std::string expected = c.err;
+        expected.replace(expected.find("line 1"), 6, "line 2");
+        EXPECT_EQ(run.status, 1) << c.err;
+        const auto out = lines(run.out);
+        ASSERT_EQ(out.size(), 3u) << c.err;
+        EXPECT_EQ(out[1], "") << c.err;
+        EXPECT_NE(out[0], "");
+        EXPECT_EQ(out[0], out[2]);
+        EXPECT_EQ(run.err.rfind("vibroconv-cli: " + expected, 0), 0u) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+TEST(CliLevels, UsageErrorsSayWhatIsWrong)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        const char* errPart;
+    } cases[] = {
+        {{"--ref", "isov"},
+         "--ref 'isov': not a reference name or a number with a unit; names: tool din-v iso-v "
+         "ansi-v vdb iso-a jis-a ansi-a old-a iso-d\n"},
+        {{"--ref", "0"}, "--ref '0': a reference must be greater than 0"},
+        {{"--to-ref", "1e-9 furlong/s"},
+         "--to-ref '1e-9 furlong/s': unknown unit; units: velocity:"},
+        {{"--unit", "km/h"},
+         "--unit 'km/h': unknown unit; units: velocity: m/s mm/s um/s nm/s in/s uin/s; "
+         "acceleration: m/s2 mm/s2 um/s2 g; displacement: m mm um nm pm mil\n"},
+        {{"--amplitude", "max"}, "--amplitude 'max': not rms, peak or pp"},
+        {{"--ref", "iso-a", "--unit", "mm/s", "--freq", "0"}, "--freq '0': the frequency must be"},
+        {{"--ref", "iso-a", "--unit", "mm/s", "--freq", "1k"}, "--freq '1k': not a number"},
+        {{"--ref", "iso-v", "--unit", "mm/s", "--freq", "100"},
+         "nothing to convert between at a frequency (velocity to velocity)"},
+        {{"--ref"}, "--ref needs a value"},
+        {{"--unit="}, "--unit needs a value"},
+        {{"--csv", "--tsv"}, "--csv and --tsv cannot be used together"},
+        {{"--to-ref", "iso-v", "--to-db"}, "cannot be used together"},
+        {{"--to-ref", "iso-v", "--unit", "mm/s"}, "--unit has no use with --to-ref"},
+        {{"--to-ref", "iso-v", "--amplitude", "peak"}, "--amplitude has no use with --to-ref"},
+        {{"--ref", "iso-v", "--eval", "1"}, "--eval cannot be used with the levels' options"},
+        {{"--to", "1"}, "ambiguous; possibilities: '--to-db' '--to-ref'"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args, "100\n");
+        EXPECT_EQ(run.status, 2) << c.errPart;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.errPart), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("Try 'vibroconv-cli --help'"), std::string::npos);
+    }
+}
+
+TEST(CliLevels, StreamLikeTheToolsConversion)
+{
+    // Each answer before the next line is typed.
+    Conversation tool({"--ref", "iso-a", "--unit", "mm/s"});
+    tool.say("140 100\n");
+    EXPECT_EQ(tool.answer(), "15.9154943091895");
+    tool.say("x 1\n");
+    EXPECT_EQ(tool.answer(), "");
+    tool.say("140 1000\n");
+    EXPECT_EQ(tool.answer(), "1.59154943091895");
+
+    // Octave bands over a long input: the same output on one processor or two, repeated
+    // lines answered as the first time, and memory flat.
+    std::string input;
+    for (int i = 0; i < 1000000; ++i)
+        input += i % 99991 == 7 ? "x 63\n"
+                                : std::to_string(40 + i % 1200 / 10.0).substr(0, 5) + " " +
+                                      std::to_string(1 << (i % 11)) + "\n";
+    const std::vector<std::string> args{"--ref", "iso-a", "--to-ref", "din-v", "--tsv"};
+    const CliRun two = runCli(args, input);
+    const CliRun one = runCli(args, input, nullptr, nullptr, true);
+    EXPECT_EQ(two.status, 1);
+    EXPECT_TRUE(one.out == two.out);
+    EXPECT_EQ(one.err, two.err);
+    EXPECT_EQ(std::count(two.out.begin(), two.out.end(), '\n'), 1000001);
+    EXPECT_EQ(lines(two.out)[2], "40.10\t2\t44.1364026328377");
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(two.maxResidentKiB, 32 * 1024) << "KiB";
+#endif
+}
+
+TEST(CliLevels, StartedAt53BitsPrintTheSameBytes)
+{
+    std::string input;
+    for (int i = 0; i < 20000; ++i)
+        input += std::to_string(-300 + i * 0.0731) + " " + std::to_string(1 + i % 4000) + "\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--ref", "iso-a", "--unit", "mm/s"},
+          {"--to-db", "--unit", "g", "--ref", "iso-v", "--amplitude", "pp"},
+          {"--ref", "vdb", "--to-ref", "iso-d", "--csv"},
+          {"--unit", "in/s", "--ref", "1g"}}) {
+        const CliRun expected = runCli(args, input);
+        const CliRun at53 = runCli(args, input, nullptr, nullptr, false, VIBROCONV_CLI_AT_53_BITS);
+        EXPECT_EQ(at53.status, expected.status);
+        EXPECT_TRUE(at53.out == expected.out) << args[1];
+        EXPECT_TRUE(at53.err == expected.err) << args[1];
+    }
+}
+
 } // namespace

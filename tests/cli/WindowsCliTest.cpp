@@ -215,4 +215,23 @@ TEST(WindowsCli, UsageErrorsAndTheInformation)
     EXPECT_EQ(version.status, 0u);
 }
 
+TEST(WindowsCli, LevelsAsEverywhereWithCarriageReturns)
+{
+    // A table with a header, a line without its frequency, and µm/s² typed as itself.
+    const CliRun table = runCli({L"--ref", L"1 \u00b5m/s\u00b2", L"--unit", L"mm/s", L"--csv"},
+                                "140 100\r\n140\r\n120,1000\n");
+    EXPECT_EQ(table.out, "acceleration level (dB re 1 um/s2),frequency (Hz),velocity RMS (mm/s)\r\n"
+                         "140,100,15.9154943091895\r\n\r\n120,1000,0.159154943091895\r\n");
+    EXPECT_EQ(table.err, "vibroconv-cli: line 2 '140': column 2 missing: the frequency in Hz, to "
+                         "convert acceleration into velocity (or give --freq)\r\n");
+    EXPECT_EQ(table.status, 1u);
+    const CliRun values = runCli({L"--to-db", L"--unit", L"m/s2", L"--amplitude", L"peak",
+                                  L"--freq", L"100", L"--ref", L"din-v", L"9.81"});
+    EXPECT_EQ(values.out, "106.880082737076\r\n");
+    EXPECT_EQ(values.status, 0u);
+    const CliRun unknown = runCli({L"--unit", L"km/h"});
+    EXPECT_EQ(unknown.status, 2u);
+    EXPECT_NE(unknown.err.find("units: velocity: m/s"), std::string::npos);
+}
+
 } // namespace

@@ -11,7 +11,8 @@ endif()
 
 set(sizes 16 24 32 48 64 128 256)
 set(programs vibroconv-cli)
-set(expected bin/vibroconv-cli share/man/man1/vibroconv-cli.1.gz)
+set(expected bin/vibroconv-cli share/man/man1/vibroconv-cli.1.gz
+    share/bash-completion/completions/vibroconv-cli)
 if(GUI)
     list(APPEND programs vibroconv)
     list(APPEND expected

@@ -1,7 +1,7 @@
 // The engine's state from one evaluation to the next, the arguments it reads, and an
 // evaluation or a change of settings asked for while one is in progress.
 #include "core/ExactPrecision.h"
-#include "expr/X87.h"
+#include "core/X87.h"
 #include "tests/expr/Tables.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // The processor's operations (X87.h) against the C library's long double functions. They
 // agree except in the last bit of some sines, cosines, tangents and powers of two; the
 // arctangent and the logarithm agree exactly.
-#include "expr/X87.h"
+#include "core/X87.h"
 #include "expr/Operations.h"
 #include "tests/expr/LibmReference.h"
 #include "tests/support/Emulation.h"

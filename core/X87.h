@@ -1,5 +1,6 @@
-// The processor's extended-precision operations the function library is defined by: the
-// x87 instructions themselves, through one-instruction inline assembly. The C library's
+// The processor's extended-precision operations the function library (and the vibration
+// levels' conversions) are defined by: the x87 instructions themselves, through
+// one-instruction inline assembly. The C library's
 // long double functions are no substitute: they differ in the last bit of a few results
 // (the tests hold the two against each other).
 //
@@ -64,6 +65,15 @@ inline Extended yLog2X(Extended y, Extended x)
     return r;
 }
 
+// FYL2XP1: ST1 * log2(ST0 + 1), accurate for small ST0; defined for
+// |ST0| < 1 - sqrt(2)/2 only. Pops ST1.
+inline Extended yLog2XPlus1(Extended y, Extended x)
+{
+    Extended r;
+    __asm__("fyl2xp1" : "=t"(r) : "0"(x), "u"(y) : "st(1)");
+    return r;
+}
+
 inline Extended log2OfE()
 {
     Extended r;
@@ -107,6 +117,16 @@ inline Extended scale(Extended x, Extended n)
 {
     Extended r;
     __asm__("fscale" : "=t"(r) : "0"(x), "u"(n));
+    return r;
+}
+
+// FISTP: x rounded to a 64-bit integer in the current rounding mode (to nearest), without
+// the change of the control word a C++ conversion makes to truncate; for whole values,
+// and values within the 64-bit range.
+inline long long storeInteger(Extended x)
+{
+    long long r;
+    __asm__("fistpll %0" : "=m"(r) : "t"(x) : "st");
     return r;
 }
 
