@@ -16,6 +16,10 @@ class TForm;
 // on it does. False when the window system does not make it active.
 bool activate(TForm& form);
 
+// Carets that do not blink, for a test that compares pictures of a window with the keyboard
+// focus in a box: the caret then shows wherever it stands, however long the test takes.
+void stillCarets();
+
 // A Windows-1251 text written in UTF-8.
 inline std::string cp(const char* utf8)
 {

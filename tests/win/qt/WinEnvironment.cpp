@@ -66,4 +66,9 @@ bool activate(TForm& form)
     return QTest::qWaitForWindowActive(window);
 }
 
+void stillCarets()
+{
+    QApplication::setCursorFlashTime(0);
+}
+
 } // namespace flowkit

@@ -39,4 +39,7 @@ bool activate(TForm& form)
     return window != nullptr && GetActiveWindow() == window;
 }
 
+// A picture of a window holds no caret: the system draws it over the window.
+void stillCarets() {}
+
 } // namespace flowkit
