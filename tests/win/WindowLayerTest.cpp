@@ -217,6 +217,29 @@ TEST(MemoBox, LinesAreSeparatedByCrLf)
     EXPECT_EQ(log.texts, (std::vector<std::string>{"a", "a\r\n", "a\r\nb"}));
 }
 
+// The length limit counts a line break as the two characters it is in the box's text, in
+// the program's texts and in what the user types, and never cuts one in half.
+TEST(MemoBox, TheLengthLimitCountsALineBreakAsTwoCharacters)
+{
+    TForm form;
+    TMemo memo(&form);
+    memo.setBounds(0, 0, 200, 60);
+    memo.setMaxLength(5);
+    memo.setText("ab\r\ncdef");
+    EXPECT_EQ(memo.text(), "ab\r\nc");
+    memo.setMaxLength(3);
+    memo.setText("ab\r\ncd");
+    EXPECT_EQ(memo.text(), "ab");
+
+    memo.setMaxLength(5);
+    memo.setText("abc");
+    memo.setCaretPos(3);
+    pressKey(memo, Key::returnKey);
+    EXPECT_EQ(memo.text(), "abc\r\n");
+    typeText(memo, "d"); // the box is full
+    EXPECT_EQ(memo.text(), "abc\r\n");
+}
+
 TEST(StaticText, AutoSizeFollowsTheCaption)
 {
     TForm form;

@@ -30,6 +30,27 @@ std::string fromBoxText(const QString& text)
     return toCrLf(fromQt(text));
 }
 
+// The length of the box's text as ours counts it: a line break is the two characters "\r\n".
+qsizetype ourLength(const QString& text)
+{
+    return text.size() + text.count(QLatin1Char('\n'));
+}
+
+// The longest start of the box's text that is at most `limit` characters long as ours
+// counts them; a line break is never cut in half.
+QString cutToLimit(const QString& text, int limit)
+{
+    qsizetype length = 0;
+    qsizetype end = 0;
+    while (end < text.size()) {
+        length += text.at(end) == QLatin1Char('\n') ? 2 : 1;
+        if (length > limit)
+            break;
+        ++end;
+    }
+    return text.left(end);
+}
+
 } // namespace
 
 class TMemo::Widget : public QPlainTextEdit
@@ -63,7 +84,7 @@ public:
         if (text.isEmpty() && document()->isEmpty())
             document()->clearUndoRedoStacks(); // all a rebuild would change
         else
-            setPlainText(maxLength_ > 0 ? text.left(maxLength_) : text);
+            setPlainText(maxLength_ > 0 ? cutToLimit(text, maxLength_) : text);
         moveCursor(QTextCursor::Start);
         lastText_ = toPlainText();
         --ownChanges_;
@@ -114,10 +135,10 @@ private:
     {
         if (ownChanges_ > 0)
             return;
-        if (maxLength_ > 0 && document()->characterCount() - 1 > maxLength_) {
+        if (maxLength_ > 0 && ourLength(toPlainText()) > maxLength_) {
             ++ownChanges_;
             QTextCursor cursor = textCursor();
-            while (document()->characterCount() - 1 > maxLength_ && cursor.position() > 0)
+            while (ourLength(toPlainText()) > maxLength_ && cursor.position() > 0)
                 cursor.deletePreviousChar();
             --ownChanges_;
         }

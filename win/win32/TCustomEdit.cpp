@@ -43,10 +43,13 @@ void setBoxText(TCustomEdit& box, std::wstring text)
     TControl::Impl& d = implOf(box);
     if (!d.hwnd)
         return;
-    // The limit holds for what the user types; the program's texts are cut here.
+    // The limit holds for what the user types; the program's texts are cut here, never in
+    // the middle of a line break.
     const auto limit = std::size_t(SendMessageW(d.hwnd, EM_GETLIMITTEXT, 0, 0));
-    if (text.size() > limit)
-        text.resize(limit);
+    if (text.size() > limit) {
+        const bool halfBreak = limit > 0 && text[limit - 1] == L'\r' && text[limit] == L'\n';
+        text.resize(halfBreak ? limit - 1 : limit);
+    }
     ++d.ownChanges;
     d.caret.textChanged();
     SetWindowTextW(d.hwnd, text.c_str());
