@@ -279,14 +279,33 @@ HFONT makeFont(const TFontRec& rec, UINT dpi, std::string_view text, bool* named
 // The tooltips' font (TApplication::setHintFont), and the tooltip windows.
 TFontRec hintFontRecord{"Tahoma", 8, 0, 0, 1};
 
+// The tooltip's font, made anew for the control's dots per inch and the tooltip's text;
+// the one it replaces is deleted.
+void applyHintFont(TControl::Impl& d)
+{
+    HFONT old = d.tooltipFont;
+    d.tooltipFont = makeFont(hintFontRecord, GetDpiForWindow(d.hwnd), d.hint);
+    SendMessageW(d.tooltip, WM_SETFONT, reinterpret_cast<WPARAM>(d.tooltipFont), FALSE);
+    if (old)
+        DeleteObject(old);
+}
+
+void dropTooltip(TControl::Impl& d)
+{
+    if (d.tooltip && IsWindow(d.tooltip))
+        DestroyWindow(d.tooltip);
+    d.tooltip = nullptr;
+    if (d.tooltipFont)
+        DeleteObject(d.tooltipFont);
+    d.tooltipFont = nullptr;
+}
+
 void applyHint(TControl::Impl& d)
 {
     if (!d.hwnd)
         return;
     if (d.hint.empty()) {
-        if (d.tooltip)
-            DestroyWindow(d.tooltip);
-        d.tooltip = nullptr;
+        dropTooltip(d);
         return;
     }
     if (!d.tooltip) {
@@ -295,10 +314,7 @@ void applyHint(TControl::Impl& d)
                                     GetAncestor(d.hwnd, GA_ROOT), nullptr, instance(), nullptr);
         if (!d.tooltip)
             return;
-        SendMessageW(
-            d.tooltip, WM_SETFONT,
-            reinterpret_cast<WPARAM>(makeFont(hintFontRecord, GetDpiForWindow(d.hwnd), d.hint)),
-            FALSE);
+        applyHintFont(d);
     }
     std::wstring text = toWide(d.hint);
     TTTOOLINFOW tool{};
@@ -371,6 +387,13 @@ std::bitset<256> glyphsOfFace(const std::string& name)
 void setHintFontRecord(const TFontRec& font)
 {
     hintFontRecord = font;
+}
+
+void rescaleHint(TControl& control)
+{
+    TControl::Impl& d = implOf(control);
+    if (d.hwnd && d.tooltip)
+        applyHintFont(d);
 }
 
 TControl::Impl& implOf(const TControl& control)
@@ -577,8 +600,7 @@ TControl::~TControl()
 {
     if (d_->tabStop && d_->tabStops)
         d_->tabStops->removeTabStop(this);
-    if (d_->tooltip && IsWindow(d_->tooltip))
-        DestroyWindow(d_->tooltip);
+    dropTooltip(*d_);
     if (d_->hwnd)
         DestroyWindow(d_->hwnd); // its children go with it
     if (d_->hfont)

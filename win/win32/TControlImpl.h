@@ -38,6 +38,7 @@ struct TControl::Impl : ControlState
     UINT dpi = 96; // of a form: the dots per inch its children are placed at
     std::string hint;
     HWND tooltip = nullptr;
+    HFONT tooltipFont = nullptr; // owned
     std::string accessibleName;
     bool isImage = false; // the control shows a picture: a static text for assistive technology
     std::string accessibleValue; // an image's text, for assistive technology
@@ -124,5 +125,7 @@ COLORREF toColorRef(TColor color);
 
 // The font of tooltips made from now on (TApplication::setHintFont).
 void setHintFontRecord(const TFontRec& font);
+// Makes the font of the control's tooltip anew, at its window's dots per inch now.
+void rescaleHint(TControl& control);
 
 } // namespace flowkit

@@ -77,11 +77,13 @@ void rescale(TForm& form, UINT dpi, const RECT& suggested)
     SetWindowPos(d.hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     applyFont(form);
+    rescaleHint(form);
     EnumChildWindows(
         d.hwnd,
         [](HWND child, LPARAM) -> BOOL {
             if (TControl* control = controlOf(child)) {
                 applyFont(*control);
+                rescaleHint(*control);
                 placeWindow(*control);
                 reportResize(*control);
             }

@@ -153,6 +153,49 @@ TEST(Look, SystemColoursAndFonts)
               implOf(label).hfont);
 }
 
+// A tooltip's font goes with the tooltip, and is made anew when the display's scaling
+// changes (the system tells a form so with WM_DPICHANGED, and the control's window then
+// has the new dots per inch).
+TEST(Hint, TheTooltipsFontGoesWithItAndFollowsTheScaling)
+{
+    TForm form;
+    form.setBounds(100, 100, 200, 100);
+    auto label = std::make_unique<TStaticText>(&form);
+    label->setBounds(10, 10, 50, 20);
+    const auto tooltipFont = [&] {
+        HWND tooltip = implOf(*label).tooltip;
+        return tooltip ? reinterpret_cast<HFONT>(SendMessageW(tooltip, WM_GETFONT, 0, 0)) : nullptr;
+    };
+    const auto height = [](HFONT font) {
+        LOGFONTW f{};
+        GetObjectW(font, sizeof f, &f);
+        return f.lfHeight;
+    };
+    const LONG at96 = -MulDiv(8, 96, 72); // Tahoma 8, the tooltips' font unless set
+
+    label->setHint("first");
+    HFONT first = tooltipFont();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(height(first), at96);
+    label->setHint("");
+    EXPECT_EQ(GetObjectType(first), 0u); // deleted with its tooltip
+
+    label->setHint("second");
+    HFONT second = tooltipFont();
+    ASSERT_NE(second, nullptr);
+    RECT r{};
+    GetWindowRect(windowOf(form), &r);
+    const UINT dpi = GetDpiForWindow(windowOf(form));
+    SendMessageW(windowOf(form), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&r));
+    HFONT rescaled = tooltipFont();
+    EXPECT_NE(rescaled, second);
+    EXPECT_EQ(GetObjectType(second), 0u);
+    EXPECT_EQ(height(rescaled), -MulDiv(8, int(GetDpiForWindow(windowOf(*label))), 72));
+
+    label.reset();
+    EXPECT_EQ(GetObjectType(rescaled), 0u);
+}
+
 TEST(Form, OuterSizeFrameAndBorder)
 {
     TForm form;
