@@ -2,11 +2,11 @@
 
 namespace flowkit {
 
-int edgeWidth(int look, bool createdSunken)
+int edgeWidth(Look look, bool createdSunken)
 {
-    if (look == lookSunken)
+    if (look == Look::sunken)
         return 2;
-    if (look == lookFlat)
+    if (look == Look::flat)
         return createdSunken ? 1 : 0;
     return createdSunken ? 2 : 0;
 }

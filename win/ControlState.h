@@ -22,7 +22,7 @@ struct ControlState
     TColor color = clBtnFace;
     TFontRec font;
     bool namedFace = false; // the text is drawn in the face the font names (FontFaces.h)
-    int look = lookKeep;
+    Look look = Look::keep;
     bool visible = true;
     bool tabStop = false;
     int tabOrder = 0;
@@ -55,6 +55,6 @@ bool formActivated(TForm& form);
 void focusGained(TControl& control);
 
 // Width of the edge that `look` gives a control created sunken or not: 2, 1 or 0.
-int edgeWidth(int look, bool createdSunken);
+int edgeWidth(Look look, bool createdSunken);
 
 } // namespace flowkit

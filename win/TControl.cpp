@@ -24,7 +24,7 @@ const TFontRec& TControl::font() const
     return stateOf(*this).font;
 }
 
-int TControl::look() const
+Look TControl::look() const
 {
     return stateOf(*this).look;
 }

@@ -6,6 +6,7 @@
 #include "core/TColor.h"
 #include "core/TFontRec.h"
 #include "led/PixelImage.h"
+#include "win/ControlStyles.h"
 
 #include <functional>
 #include <memory>
@@ -27,24 +28,6 @@ public:
 protected:
     ~TabStopOwner() = default;
 };
-
-// The 3-D look of a control.
-constexpr int lookSunken = 0; // a sunken 3-D edge
-constexpr int lookFlat = 1;   // a control created sunken gets a thin border; others none
-constexpr int lookKeep = 2;   // as the control was created
-
-// Text alignment of edit boxes and static texts.
-constexpr int alignLeft = 0;
-constexpr int alignRight = 1;
-constexpr int alignCenter = 2;
-
-// Mouse cursors of a control.
-constexpr int cursorNone = 0; // none of its own: the parent's
-constexpr int cursorArrow = 1;
-constexpr int cursorIBeam = 2;
-constexpr int cursorCross = 3;
-constexpr int cursorHand = 4;
-constexpr int cursorWait = 5;
 
 class TControl
 {
@@ -75,15 +58,15 @@ public:
     // control's text, else the desktop's message font at the same size (FontFaces.h).
     void setFont(const TFontRec& font);
     const TFontRec& font() const;
-    void setLook(int look);
-    int look() const;
+    void setLook(Look look);
+    Look look() const;
     // Visible: shown with its parent (a form: on the screen).
     void setVisible(bool on);
     bool visible() const;
     bool showing() const; // really on the screen now
     void setEnabled(bool on);
     bool enabled() const;
-    void setCursor(int cursor);
+    void setCursor(Cursor cursor);
     void setHint(const std::string& text); // tooltip; empty: none
     std::string hint() const;
     // What assistive technology (a screen reader) calls the control; empty: none.

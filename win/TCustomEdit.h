@@ -34,7 +34,7 @@ public:
     // 0: the box's own maximum (32767 characters in a single-line box, none in a
     // multi-line one).
     virtual void setMaxLength(int length) = 0;
-    virtual void setAlignment(int alignment) = 0;
+    virtual void setAlignment(Alignment alignment) = 0;
     // Off: the selection stays visible while the box has no focus.
     void setHideSelection(bool on);
 

@@ -21,7 +21,7 @@ public:
     int selLength() const override;
     void setSelection(int start, int length) override;
     void setMaxLength(int length) override;
-    void setAlignment(int alignment) override;
+    void setAlignment(Alignment alignment) override;
 
     // During the report of a change the user made, where the caret stood just before the
     // key, click or other event that made it; between events, where the last one left it.

@@ -11,12 +11,6 @@
 
 namespace flowkit {
 
-// Border styles of a form.
-constexpr int borderNone = 0;     // no title bar, fixed
-constexpr int borderSingle = 1;   // title bar, fixed, minimise box
-constexpr int borderSizeable = 2; // title bar, sizing frame, minimise and maximise boxes
-constexpr int borderDialog = 3;   // title bar, fixed, no minimise or maximise box
-
 constexpr int formFrameWidth = 3;
 constexpr int formTitleHeight = 19;
 
@@ -57,8 +51,8 @@ public:
 
     void setCaption(const std::string& caption);
     std::string caption() const;
-    void setBorderStyle(int style);
-    int borderStyle() const;
+    void setBorderStyle(BorderStyle style);
+    BorderStyle borderStyle() const;
     // Loads the icon group `name` of the program's resources (see TApplication::setIcon).
     void setIcon(const std::string& name);
     bool hasIcon() const;

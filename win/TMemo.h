@@ -8,12 +8,6 @@
 
 namespace flowkit {
 
-// Scroll bars of a multi-line box.
-constexpr int scrollNone = 0;
-constexpr int scrollHorizontal = 1;
-constexpr int scrollVertical = 2;
-constexpr int scrollBoth = 3;
-
 class TMemo : public TCustomEdit
 {
 public:
@@ -25,11 +19,11 @@ public:
     int selLength() const override;
     void setSelection(int start, int length) override;
     void setMaxLength(int length) override;
-    void setAlignment(int alignment) override;
+    void setAlignment(Alignment alignment) override;
 
     // On: long lines wrap at the right edge. Off: they run on.
     void setWordWrap(bool on);
-    void setScrollBars(int bars);
+    void setScrollBars(ScrollBars bars);
 
 protected:
     void setTextQuietly(const std::string& text) override;

@@ -18,7 +18,7 @@ public:
     // On: the text takes the size of its caption whenever the caption or the font changes.
     void setAutoSize(bool on);
     bool autoSize() const;
-    void setAlignment(int alignment);
+    void setAlignment(Alignment alignment);
 
 private:
     void fitToText();

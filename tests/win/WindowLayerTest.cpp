@@ -277,8 +277,9 @@ TEST(Form, CloseQueryCanKeepItOpen)
 
 TEST(Form, ClientSizeIsWhatIsAskedForWhateverTheFrame)
 {
-    for (const int style : {borderNone, borderSingle, borderSizeable, borderDialog}) {
-        SCOPED_TRACE(style);
+    for (const BorderStyle style :
+         {BorderStyle::none, BorderStyle::single, BorderStyle::sizeable, BorderStyle::dialog}) {
+        SCOPED_TRACE(int(style));
         TForm form;
         form.setBorderStyle(style);
         form.setBounds(30, 40, 100, 100);
@@ -287,7 +288,7 @@ TEST(Form, ClientSizeIsWhatIsAskedForWhateverTheFrame)
         EXPECT_EQ(form.clientHeight(), 200);
         EXPECT_EQ(form.left(), 30);
         EXPECT_EQ(form.top(), 40);
-        if (style == borderNone)
+        if (style == BorderStyle::none)
             EXPECT_EQ(form.width(), 320);
         else
             EXPECT_GT(form.height() - 200, form.width() - 320); // the title bar
@@ -305,7 +306,7 @@ TEST(Control, ResizeIsReportedAtOnceAndOncePerChange)
     };
     image.setBounds(20, 90, 285, 20); // the form is hidden: still reported at once
     image.setBounds(21, 91, 285, 20); // moved only
-    image.setLook(lookSunken);
+    image.setLook(Look::sunken);
     EXPECT_EQ(sizes, (std::vector<std::string>{"285x20", "281x16"}));
 }
 
@@ -319,17 +320,17 @@ TEST(Look, EdgesAndClientSizes)
     const struct
     {
         TControl* control;
-        int look;
+        Look look;
         int clientWidth;
     } cases[] = {
-        {&edit, lookSunken, 96},  {&edit, lookFlat, 98},   {&edit, lookKeep, 96},
-        {&label, lookSunken, 96}, {&label, lookFlat, 100}, {&label, lookKeep, 100},
-        {&image, lookSunken, 96}, {&image, lookFlat, 100}, {&image, lookKeep, 100},
+        {&edit, Look::sunken, 96},  {&edit, Look::flat, 98},   {&edit, Look::keep, 96},
+        {&label, Look::sunken, 96}, {&label, Look::flat, 100}, {&label, Look::keep, 100},
+        {&image, Look::sunken, 96}, {&image, Look::flat, 100}, {&image, Look::keep, 100},
     };
     for (const auto& c : cases) {
         c.control->setBounds(0, 0, 100, 20);
         c.control->setLook(c.look);
-        EXPECT_EQ(c.control->clientWidth(), c.clientWidth) << c.look;
+        EXPECT_EQ(c.control->clientWidth(), c.clientWidth) << int(c.look);
         EXPECT_EQ(c.control->width(), 100);
     }
 }
@@ -462,7 +463,7 @@ TEST(Control, OutlivingItsFormIsHarmless)
     edit.setText("x");
     memo.setText("y");
     image.setBounds(0, 0, 10, 10);
-    image.setLook(lookSunken);
+    image.setLook(Look::sunken);
     EXPECT_EQ(edit.text(), "");
     EXPECT_EQ(memo.caretPos(), 0);
     EXPECT_EQ(image.width(), 0);

@@ -167,16 +167,17 @@ void applyFont(TControl& control)
     applyColors(d);
 }
 
-int toQtHorizontalAlignment(int alignment)
+int toQtHorizontalAlignment(Alignment alignment)
 {
     switch (alignment) {
-    case alignRight:
+    case Alignment::right:
         return Qt::AlignRight;
-    case alignCenter:
+    case Alignment::center:
         return Qt::AlignHCenter;
-    default:
-        return Qt::AlignLeft;
+    case Alignment::left:
+        break;
     }
+    return Qt::AlignLeft;
 }
 
 namespace {
@@ -221,20 +222,22 @@ void applyLook(TControl::Impl& d)
     d.widget->update();
 }
 
-Qt::CursorShape toQtCursor(int cursor)
+Qt::CursorShape toQtCursor(Cursor cursor)
 {
     switch (cursor) {
-    case cursorIBeam:
+    case Cursor::iBeam:
         return Qt::IBeamCursor;
-    case cursorCross:
+    case Cursor::cross:
         return Qt::CrossCursor;
-    case cursorHand:
+    case Cursor::hand:
         return Qt::PointingHandCursor;
-    case cursorWait:
+    case Cursor::wait:
         return Qt::WaitCursor;
-    default:
-        return Qt::ArrowCursor;
+    case Cursor::none:
+    case Cursor::arrow:
+        break;
     }
+    return Qt::ArrowCursor;
 }
 
 } // namespace
@@ -255,7 +258,7 @@ void giveTabFocus(TControl& control, bool forward)
         w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
-void paintEdge(QWidget* widget, int look, bool createdSunken)
+void paintEdge(QWidget* widget, Look look, bool createdSunken)
 {
     const int edge = edgeWidth(look, createdSunken);
     if (edge == 0)
@@ -374,7 +377,7 @@ void TControl::setFont(const TFontRec& font)
     applyFont(*this);
 }
 
-void TControl::setLook(int look)
+void TControl::setLook(Look look)
 {
     d_->look = look;
     if (!d_->widget)
@@ -406,11 +409,11 @@ bool TControl::enabled() const
     return d_->widget && d_->widget->isEnabled();
 }
 
-void TControl::setCursor(int cursor)
+void TControl::setCursor(Cursor cursor)
 {
     if (!d_->widget)
         return;
-    if (cursor == cursorNone)
+    if (cursor == Cursor::none)
         d_->widget->unsetCursor();
     else
         d_->widget->setCursor(toQtCursor(cursor));

@@ -36,7 +36,7 @@ void attachWidget(TControl& control, QWidget* widget, bool createdSunken, bool f
 void attachBox(TCustomEdit& box, QWidget* widget, bool frameBased);
 
 // Draws that edge along the widget's outer rectangle (for widgets that are no QFrame).
-void paintEdge(QWidget* widget, int look, bool createdSunken);
+void paintEdge(QWidget* widget, Look look, bool createdSunken);
 
 // Reports a changed client size through onResize, once per change.
 void reportResize(TControl& control);
@@ -45,8 +45,7 @@ void reportResize(TControl& control);
 // the same size. `namedFace`, when given, tells which.
 QFont toQFont(const TFontRec& font, std::string_view text, bool* namedFace = nullptr);
 
-// The Qt flag (a Qt::AlignmentFlag) of the horizontal part of alignLeft, alignRight or
-// alignCenter; any other value counts as alignLeft.
-int toQtHorizontalAlignment(int alignment);
+// The Qt flag (a Qt::AlignmentFlag) of the horizontal part of an alignment.
+int toQtHorizontalAlignment(Alignment alignment);
 
 } // namespace flowkit

@@ -136,7 +136,7 @@ void TEdit::setMaxLength(int length)
         widget()->setMaxLength(length > 0 ? length : 32767);
 }
 
-void TEdit::setAlignment(int alignment)
+void TEdit::setAlignment(Alignment alignment)
 {
     if (!widget())
         return;

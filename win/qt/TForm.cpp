@@ -16,7 +16,7 @@ struct TForm::FormData
 {
     FormNavigation navigation;
     std::string caption;
-    int borderStyle = borderSizeable;
+    BorderStyle borderStyle = BorderStyle::sizeable;
     bool hasIcon = false;
 };
 
@@ -28,7 +28,7 @@ TForm::TForm() : TControl(nullptr)
     impl().childTabStops = &f_->navigation;
     setCloseQuery(widget, [this] { return closeQuery(); });
     attachWidget(*this, widget, false, false);
-    setBorderStyle(borderSizeable);
+    setBorderStyle(BorderStyle::sizeable);
     formMade(*this);
 }
 
@@ -44,14 +44,14 @@ TForm::~TForm()
     formGone(*this);
 }
 
-static bool hasTitleBar(int style)
+static bool hasTitleBar(BorderStyle style)
 {
-    return style != borderNone;
+    return style != BorderStyle::none;
 }
 
-static bool fixedSize(int style)
+static bool fixedSize(BorderStyle style)
 {
-    return style != borderSizeable;
+    return style != BorderStyle::sizeable;
 }
 
 void TForm::setBounds(int left, int top, int width, int height)
@@ -113,7 +113,7 @@ std::string TForm::caption() const
     return f_->caption;
 }
 
-void TForm::setBorderStyle(int style)
+void TForm::setBorderStyle(BorderStyle style)
 {
     QWidget* w = impl().widget;
     if (!w)
@@ -123,19 +123,18 @@ void TForm::setBorderStyle(int style)
     f_->borderStyle = style;
     Qt::WindowFlags flags = Qt::Window;
     switch (style) {
-    case borderNone:
+    case BorderStyle::none:
         flags |= Qt::FramelessWindowHint;
         break;
-    case borderSingle:
+    case BorderStyle::single:
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
         break;
-    case borderDialog:
+    case BorderStyle::dialog:
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint;
         break;
-    default:
-        f_->borderStyle = borderSizeable;
+    case BorderStyle::sizeable:
         break;
     }
     const bool wasVisible = w->isVisible();
@@ -145,7 +144,7 @@ void TForm::setBorderStyle(int style)
         w->show();
 }
 
-int TForm::borderStyle() const
+BorderStyle TForm::borderStyle() const
 {
     return f_->borderStyle;
 }

@@ -222,7 +222,7 @@ void TMemo::setMaxLength(int length)
         widget()->setMaxLength(length);
 }
 
-void TMemo::setAlignment(int alignment)
+void TMemo::setAlignment(Alignment alignment)
 {
     Widget* w = widget();
     if (!w)
@@ -238,13 +238,13 @@ void TMemo::setWordWrap(bool on)
         widget()->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
-void TMemo::setScrollBars(int bars)
+void TMemo::setScrollBars(ScrollBars bars)
 {
     Widget* w = widget();
     if (!w)
         return;
-    const bool horizontal = bars == scrollHorizontal || bars == scrollBoth;
-    const bool vertical = bars == scrollVertical || bars == scrollBoth;
+    const bool horizontal = bars == ScrollBars::horizontal || bars == ScrollBars::both;
+    const bool vertical = bars == ScrollBars::vertical || bars == ScrollBars::both;
     w->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     w->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }

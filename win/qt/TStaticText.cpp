@@ -74,7 +74,7 @@ bool TStaticText::autoSize() const
     return autoSize_;
 }
 
-void TStaticText::setAlignment(int alignment)
+void TStaticText::setAlignment(Alignment alignment)
 {
     auto* label = static_cast<QLabel*>(impl().widget);
     if (!label)

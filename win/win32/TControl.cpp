@@ -665,7 +665,7 @@ void TControl::setFont(const TFontRec& font)
     applyFont(*this);
 }
 
-void TControl::setLook(int look)
+void TControl::setLook(Look look)
 {
     d_->look = look;
     if (!d_->hwnd)
@@ -701,26 +701,26 @@ bool TControl::enabled() const
     return d_->hwnd && IsWindowEnabled(d_->hwnd);
 }
 
-void TControl::setCursor(int cursor)
+void TControl::setCursor(Cursor cursor)
 {
     const wchar_t* shape = nullptr;
     switch (cursor) {
-    case cursorArrow:
+    case Cursor::arrow:
         shape = IDC_ARROW;
         break;
-    case cursorIBeam:
+    case Cursor::iBeam:
         shape = IDC_IBEAM;
         break;
-    case cursorCross:
+    case Cursor::cross:
         shape = IDC_CROSS;
         break;
-    case cursorHand:
+    case Cursor::hand:
         shape = IDC_HAND;
         break;
-    case cursorWait:
+    case Cursor::wait:
         shape = IDC_WAIT;
         break;
-    default:
+    case Cursor::none:
         break;
     }
     d_->cursor = shape ? LoadCursorW(nullptr, shape) : nullptr;

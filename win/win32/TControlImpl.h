@@ -94,8 +94,8 @@ void setBoxText(TCustomEdit& box, std::wstring text);
 int boxSelStart(HWND hwnd);
 int boxSelLength(HWND hwnd);
 void setBoxSelection(HWND hwnd, int start, int length);
-// ES_LEFT, ES_RIGHT or ES_CENTER for alignLeft, alignRight or alignCenter.
-void setEditAlignment(HWND hwnd, int alignment);
+// ES_LEFT, ES_RIGHT or ES_CENTER for the alignment.
+void setEditAlignment(HWND hwnd, Alignment alignment);
 
 // The hidden application window, which owns the forms; null while there is none.
 HWND applicationWindow();

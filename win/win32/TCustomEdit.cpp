@@ -103,12 +103,12 @@ void setBoxSelection(HWND hwnd, int start, int length)
     SendMessageW(hwnd, EM_SETSEL, WPARAM(from), LPARAM(to));
 }
 
-void setEditAlignment(HWND hwnd, int alignment)
+void setEditAlignment(HWND hwnd, Alignment alignment)
 {
     LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE) & ~LONG_PTR(ES_CENTER | ES_RIGHT);
-    if (alignment == alignRight)
+    if (alignment == Alignment::right)
         style |= ES_RIGHT;
-    else if (alignment == alignCenter)
+    else if (alignment == Alignment::center)
         style |= ES_CENTER;
     SetWindowLongPtrW(hwnd, GWL_STYLE, style);
     InvalidateRect(hwnd, nullptr, TRUE);

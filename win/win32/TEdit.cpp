@@ -62,7 +62,7 @@ void TEdit::setMaxLength(int length)
         SendMessageW(impl().hwnd, EM_SETLIMITTEXT, length > 0 ? WPARAM(length) : 32767, 0);
 }
 
-void TEdit::setAlignment(int alignment)
+void TEdit::setAlignment(Alignment alignment)
 {
     if (impl().hwnd)
         setEditAlignment(impl().hwnd, alignment);

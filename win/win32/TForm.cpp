@@ -11,22 +11,22 @@ namespace {
 
 // The frame of a border style. The main form gets its own taskbar button: its owner, the
 // application window, stays hidden.
-void frameStyles(int borderStyle, bool mainForm, DWORD& style, DWORD& exStyle)
+void frameStyles(BorderStyle borderStyle, bool mainForm, DWORD& style, DWORD& exStyle)
 {
     switch (borderStyle) {
-    case borderNone:
+    case BorderStyle::none:
         style = WS_POPUP;
         exStyle = 0;
         break;
-    case borderSingle:
+    case BorderStyle::single:
         style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
         exStyle = WS_EX_WINDOWEDGE;
         break;
-    case borderDialog: // a raised dialog frame, no minimise or maximise box
+    case BorderStyle::dialog: // a raised dialog frame, no minimise or maximise box
         style = WS_CAPTION | WS_SYSMENU;
         exStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
         break;
-    default:
+    case BorderStyle::sizeable:
         style = WS_OVERLAPPEDWINDOW;
         exStyle = WS_EX_WINDOWEDGE;
         break;
@@ -51,7 +51,7 @@ struct TForm::FormData
     Navigation navigation;
     std::string caption;
     std::string icon;
-    int borderStyle = borderSizeable;
+    BorderStyle borderStyle = BorderStyle::sizeable;
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
 
@@ -102,7 +102,7 @@ TForm::TForm() : TControl(nullptr)
     const bool main = mainForm() == nullptr;
     DWORD style = 0;
     DWORD exStyle = 0;
-    frameStyles(borderSizeable, main, style, exStyle);
+    frameStyles(BorderStyle::sizeable, main, style, exStyle);
     createTopLevelWindow(*this, formClass(), style, exStyle, applicationWindow());
     impl().handler = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         Impl& d = impl();
@@ -240,14 +240,12 @@ std::string TForm::caption() const
     return f_->caption;
 }
 
-void TForm::setBorderStyle(int style)
+void TForm::setBorderStyle(BorderStyle style)
 {
     Impl& d = impl();
     if (!d.hwnd)
         return;
-    f_->borderStyle = style == borderNone || style == borderSingle || style == borderDialog
-                          ? style
-                          : borderSizeable;
+    f_->borderStyle = style;
     DWORD windowStyle = 0;
     DWORD exStyle = 0;
     frameStyles(f_->borderStyle, mainForm() == this || mainForm() == nullptr, windowStyle, exStyle);
@@ -260,7 +258,7 @@ void TForm::setBorderStyle(int style)
     reportResize(*this);
 }
 
-int TForm::borderStyle() const
+BorderStyle TForm::borderStyle() const
 {
     return f_->borderStyle;
 }

@@ -70,7 +70,7 @@ void TMemo::setMaxLength(int length)
         SendMessageW(impl().hwnd, EM_SETLIMITTEXT, WPARAM(std::max(length, 0)), 0);
 }
 
-void TMemo::setAlignment(int alignment)
+void TMemo::setAlignment(Alignment alignment)
 {
     if (impl().hwnd)
         setEditAlignment(impl().hwnd, alignment);
@@ -81,10 +81,10 @@ void TMemo::setWordWrap(bool on)
     setCreationStyle(*this, ES_AUTOHSCROLL, on ? 0 : ES_AUTOHSCROLL);
 }
 
-void TMemo::setScrollBars(int bars)
+void TMemo::setScrollBars(ScrollBars bars)
 {
-    const bool horizontal = bars == scrollHorizontal || bars == scrollBoth;
-    const bool vertical = bars == scrollVertical || bars == scrollBoth;
+    const bool horizontal = bars == ScrollBars::horizontal || bars == ScrollBars::both;
+    const bool vertical = bars == ScrollBars::vertical || bars == ScrollBars::both;
     setCreationStyle(*this, WS_HSCROLL | WS_VSCROLL | ES_AUTOVSCROLL,
                      (horizontal ? WS_HSCROLL : 0) | (vertical ? WS_VSCROLL | ES_AUTOVSCROLL : 0));
 }

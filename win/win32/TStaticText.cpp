@@ -40,13 +40,15 @@ bool TStaticText::autoSize() const
     return autoSize_;
 }
 
-void TStaticText::setAlignment(int alignment)
+void TStaticText::setAlignment(Alignment alignment)
 {
     HWND hwnd = impl().hwnd;
     if (!hwnd)
         return;
     LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE) & ~LONG_PTR(SS_TYPEMASK);
-    style |= alignment == alignRight ? SS_RIGHT : alignment == alignCenter ? SS_CENTER : SS_LEFT;
+    style |= alignment == Alignment::right    ? SS_RIGHT
+             : alignment == Alignment::center ? SS_CENTER
+                                              : SS_LEFT;
     SetWindowLongPtrW(hwnd, GWL_STYLE, style);
     InvalidateRect(hwnd, nullptr, TRUE);
 }

@@ -107,7 +107,7 @@ TEST(MemoBox, SettingsOfTheWarningBox)
 {
     TForm form;
     TMemo memo(&form);
-    memo.setScrollBars(scrollNone);
+    memo.setScrollBars(ScrollBars::none);
     memo.setWordWrap(true);
     memo.setHideSelection(false);
     auto* box = static_cast<QPlainTextEdit*>(widgetOf(memo));
@@ -137,12 +137,12 @@ TEST(Look, EdgesArePaintedInTheDesktopsShades)
     TEdit edit(&form);
     edit.setBounds(0, 0, 100, 20);
     edit.setColor(clWindow);
-    edit.setLook(lookSunken);
+    edit.setLook(Look::sunken);
     PixelImage sunken = edit.grab();
     EXPECT_EQ(sunken.pixel(0, 0) & 0xFFFFFF, desktopRgb(QPalette::Dark));   // outer shadow
     EXPECT_EQ(sunken.pixel(1, 1) & 0xFFFFFF, desktopRgb(QPalette::Shadow)); // inner shadow
     EXPECT_EQ(sunken.pixel(99, 19) & 0xFFFFFF, desktopRgb(QPalette::Light));
-    edit.setLook(lookFlat);
+    edit.setLook(Look::flat);
     PixelImage flat = edit.grab();
     EXPECT_EQ(flat.pixel(0, 0) & 0xFFFFFF, 0x646464u); // thin border
     EXPECT_EQ(flat.pixel(1, 1) & 0xFFFFFF, desktopRgb(QPalette::Base));
@@ -244,7 +244,7 @@ TEST(Navigation, ShiftTabGoesBackWhicheverKeyQtGets)
 TEST(Form, OuterSizeFrameAndBorder)
 {
     TForm form;
-    form.setBorderStyle(borderDialog);
+    form.setBorderStyle(BorderStyle::dialog);
     form.setBounds(10, 20, 332, 224);
     EXPECT_EQ(form.width(), 332);
     EXPECT_EQ(form.height(), 224);

@@ -69,7 +69,7 @@ TEST(MemoBox, SettingsOfTheWarningBoxKeepTheBoxAsItWas)
     ChangeLog log(memo);
     // Styles an edit control takes only when it is made: the box gets a new window.
     memo.setHideSelection(false);
-    memo.setScrollBars(scrollNone);
+    memo.setScrollBars(ScrollBars::none);
     memo.setWordWrap(true);
     const LONG_PTR style = styleOf(memo);
     EXPECT_TRUE(style & ES_MULTILINE);
@@ -199,7 +199,7 @@ TEST(Hint, TheTooltipsFontGoesWithItAndFollowsTheScaling)
 TEST(Form, OuterSizeFrameAndBorder)
 {
     TForm form;
-    form.setBorderStyle(borderDialog);
+    form.setBorderStyle(BorderStyle::dialog);
     form.setBounds(10, 20, 332, 224);
     EXPECT_EQ(form.width(), 332);
     EXPECT_EQ(form.height(), 224);
