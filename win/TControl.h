@@ -5,7 +5,6 @@
 
 #include "core/TColor.h"
 #include "core/TFontRec.h"
-#include "led/PixelImage.h"
 #include "win/ControlStyles.h"
 
 #include <functional>
@@ -84,8 +83,6 @@ public:
 
     // Asks for a repaint at the next paint.
     void invalidate();
-    // Paints the control as it is now into an image of its size (a form: its client area).
-    PixelImage grab() const;
 
     // Events. onResize follows every change of the client size, the program's own
     // included, before the call that made it returns.

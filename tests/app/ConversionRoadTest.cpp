@@ -8,11 +8,12 @@
 #include "expr/ErrorMessage.h"
 #include "led/LedRenderer.h"
 #include "tests/app/WarningLines.h"
-#include "tests/win/WindowTesting.h"
-#include "win/KeyInput.h"
+#include "tests/support/Grab.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/WindowTesting.h"
+#include "tests/support/qt/Widget.h"
 #include "win/TApplication.h"
 #include "win/TEdit.h"
-#include "win/qt/TControlImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,6 @@ protected:
         setMessageBoxHook(previousHook_);
     }
 
-    static QWidget* widgetOf(const TControl& control) { return implOf(control).widget; }
     QLineEdit* input() const
     {
         return qobject_cast<QLineEdit*>(widgetOf(*scheme.InputEdit->window()));
@@ -102,7 +102,7 @@ protected:
     // The dark pixels inside the memo's edge: its text as the user sees it.
     int memoInk() const
     {
-        const PixelImage shown = scheme.MessageMemo->window()->grab();
+        const PixelImage shown = grab(*scheme.MessageMemo->window());
         int ink = 0;
         for (int y = 2; y < shown.height - 2; ++y)
             for (int x = 2; x < shown.width - 2; ++x)
@@ -113,7 +113,7 @@ protected:
     // The readout's pixels equal a fresh rendering of `text` in the scheme's colours.
     void expectReadoutShows(const std::string& text) const
     {
-        const PixelImage shown = scheme.Readout->window()->grab();
+        const PixelImage shown = grab(*scheme.Readout->window());
         PixelImage expected;
         expected.resize(shown.width, shown.height);
         renderLed(expected, text, 0, false,

@@ -9,8 +9,9 @@
 #include "app/TConversionScheme.h"
 #include "core/MessageBox.h"
 #include "led/PixelImage.h"
-#include "tests/win/WindowTesting.h"
-#include "win/KeyInput.h"
+#include "tests/support/Grab.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/WindowTesting.h"
 #include "win/TApplication.h"
 #include "win/TEdit.h"
 #include "win/TForm.h"
@@ -94,9 +95,9 @@ TEST(WindowPicture, EachEntryShowsTheWindowAsItWas)
             typeText(input, p.typed);
         }
         TApplication::instance()->processMessages();
-        std::vector<PixelImage> shown{scheme.MainWindow->form().grab()};
+        std::vector<PixelImage> shown{grab(scheme.MainWindow->form())};
         for (const TKWin* c : controls)
-            shown.push_back(c->window()->grab());
+            shown.push_back(grab(*c->window()));
 #ifdef _WIN32
         const std::uint64_t expected = p.win32;
 #else

@@ -1,8 +1,9 @@
 // The window layer through its own interface, alike on every window system: the change
 // reports of the boxes, their caret and limits, keyboard navigation, resizing, painting
 // and the controls' life. Keys reach the controls as the keyboard sends them (KeyInput).
-#include "tests/win/WindowTesting.h"
-#include "win/KeyInput.h"
+#include "tests/support/Grab.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/WindowTesting.h"
 #include "win/TEdit.h"
 #include "win/TForm.h"
 #include "win/TImageControl.h"
@@ -345,7 +346,7 @@ TEST(ImageControl, PaintCopiesTheImagePixelForPixel)
     for (int i = 0; i < 18; ++i)
         image.pixels[i] = 0xFF000000u | (0x010203u * i);
     control.setImageSource([&] { return PixelView{6, 3, image.pixels.data()}; });
-    const PixelImage shown = control.grab();
+    const PixelImage shown = grab(control);
     ASSERT_EQ(shown.width, 8);
     ASSERT_EQ(shown.height, 4);
     for (int y = 0; y < 4; ++y) {
@@ -355,7 +356,7 @@ TEST(ImageControl, PaintCopiesTheImagePixelForPixel)
         }
     }
     control.setImageSource(nullptr);
-    EXPECT_EQ(control.grab().pixel(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(grab(control).pixel(0, 0), 0xFF0000FFu);
 }
 
 TEST(Navigation, TabStopsInCreationOrder)
@@ -467,6 +468,6 @@ TEST(Control, OutlivingItsFormIsHarmless)
     EXPECT_EQ(edit.text(), "");
     EXPECT_EQ(memo.caretPos(), 0);
     EXPECT_EQ(image.width(), 0);
-    EXPECT_EQ(image.grab().width, 0);
+    EXPECT_EQ(grab(image).width, 0);
     EXPECT_EQ(changes, 0);
 }

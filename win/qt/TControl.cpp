@@ -1,6 +1,5 @@
 #include "win/TControl.h"
 
-#include "led/PixelImage.h"
 #include "win/FontFaces.h"
 #include "win/SystemColors.h"
 #include "win/qt/TControlImpl.h"
@@ -471,23 +470,6 @@ void TControl::invalidate()
 {
     if (d_->widget)
         d_->widget->update();
-}
-
-PixelImage TControl::grab() const
-{
-    PixelImage out;
-    if (!d_->widget)
-        return out;
-    QImage image = d_->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    out.width = image.width();
-    out.height = image.height();
-    out.pixels.resize(std::size_t(out.width) * std::size_t(out.height));
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        std::copy(line, line + image.width(),
-                  out.pixels.begin() + std::ptrdiff_t(y) * image.width());
-    }
-    return out;
 }
 
 } // namespace flowkit

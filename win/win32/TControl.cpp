@@ -1,6 +1,5 @@
 #include "win/TControl.h"
 
-#include "led/PixelImage.h"
 #include "win/FontFaces.h"
 #include "win/Navigation.h"
 #include "win/SystemColors.h"
@@ -783,60 +782,6 @@ void TControl::invalidate()
 {
     if (d_->hwnd)
         InvalidateRect(d_->hwnd, nullptr, FALSE);
-}
-
-PixelImage paintedPixels(int width, int height, const std::function<void(HDC)>& paint)
-{
-    PixelImage out;
-    if (width <= 0 || height <= 0)
-        return out;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height; // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    ReleaseDC(nullptr, screen);
-    if (bitmap && dc) {
-        HGDIOBJ previous = SelectObject(dc, bitmap);
-        paint(dc);
-        GdiFlush();
-        const auto* pixels = static_cast<const std::uint32_t*>(bits);
-        out.width = width;
-        out.height = height;
-        out.pixels.resize(std::size_t(width) * std::size_t(height));
-        for (std::size_t i = 0; i < out.pixels.size(); ++i)
-            out.pixels[i] = 0xFF000000u | (pixels[i] & 0xFFFFFFu);
-        SelectObject(dc, previous);
-    }
-    if (bitmap)
-        DeleteObject(bitmap);
-    if (dc)
-        DeleteDC(dc);
-    return out;
-}
-
-PixelImage TControl::grab() const
-{
-    HWND hwnd = d_->hwnd;
-    if (!hwnd)
-        return {};
-    // A control with its edge; a form: its client area.
-    RECT r{};
-    const bool whole = d_->parent != nullptr;
-    if (whole)
-        GetWindowRect(hwnd, &r);
-    else
-        GetClientRect(hwnd, &r);
-    return paintedPixels(int(r.right - r.left), int(r.bottom - r.top), [&](HDC dc) {
-        SendMessageW(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(dc),
-                     PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN | (whole ? PRF_NONCLIENT : 0));
-    });
 }
 
 } // namespace flowkit

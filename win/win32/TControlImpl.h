@@ -115,10 +115,6 @@ void placeWindow(TControl& control);
 // Reports a changed client size through onResize, once per change.
 void reportResize(TControl& control);
 
-// The pixels that `paint` draws into a device context of width x height pixels (a
-// top-down 32-bit bitmap); empty when there is no such bitmap.
-PixelImage paintedPixels(int width, int height, const std::function<void(HDC)>& paint);
-
 // The brush a control is painted with, and the colours of its text, for WM_CTLCOLOR*.
 HBRUSH paintColours(TControl& control, HDC dc);
 COLORREF toColorRef(TColor color);

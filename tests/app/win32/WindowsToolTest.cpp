@@ -7,12 +7,13 @@
 #include "core/Cp1251.h"
 #include "led/LedRenderer.h"
 #include "tests/app/WarningLines.h"
+#include "tests/support/Grab.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/win32/Window.h"
 #include "tests/win/win32/ShownBox.h"
 #include "tests/win/win32/WindowsPath.h"
-#include "win/KeyInput.h"
 #include "win/TApplication.h"
 #include "win/TEdit.h"
-#include "win/win32/TControlImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ namespace {
 
 HWND windowOf(const TKWin& component)
 {
-    return implOf(*component.window()).hwnd;
+    return windowOf(*component.window());
 }
 
 // The program as it runs: the scheme built, the start step taken, the window shown. The
@@ -71,7 +72,7 @@ protected:
     // The readout's pixels equal a fresh rendering of `text` in the scheme's colours.
     void expectReadoutShows(const std::string& text) const
     {
-        const PixelImage shown = scheme.Readout->window()->grab();
+        const PixelImage shown = grab(*scheme.Readout->window());
         ASSERT_EQ(shown.width, 285);
         ASSERT_EQ(shown.height, 20);
         PixelImage expected;
@@ -91,18 +92,18 @@ TEST_F(Tool, TheWindowAsItStarts)
     EXPECT_EQ(form.width(), 332);
     EXPECT_EQ(form.height(), 224);
     RECT r{};
-    GetWindowRect(implOf(form).hwnd, &r);
+    GetWindowRect(windowOf(form), &r);
     EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - 332) / 2); // centred
     EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - 224) / 2);
     EXPECT_TRUE(form.hasIcon());
     wchar_t caption[64] = {};
-    GetWindowTextW(implOf(form).hwnd, caption, 64);
+    GetWindowTextW(windowOf(form), caption, 64);
     EXPECT_STREQ(caption, L"перевод виброскорости из  дБ в м/с");
     // The children sit in the real client area, at their places.
     RECT box{};
     GetWindowRect(windowOf(*scheme.InputEdit), &box);
     POINT origin{0, 0};
-    ClientToScreen(implOf(form).hwnd, &origin);
+    ClientToScreen(windowOf(form), &origin);
     EXPECT_EQ(box.left - origin.x, 20);
     EXPECT_EQ(box.top - origin.y, 40);
 
@@ -193,8 +194,8 @@ TEST_F(Tool, AnOverflowingResultRaisesTheCalculationErrorBoxOwnedByTheWindow)
     ASSERT_TRUE(shown.seen);
     EXPECT_EQ(shown.caption, L"String-Debug");
     EXPECT_EQ(shown.text.rfind(L"Ошибка вычисления в элементе MathEval\r\n", 0), 0u)
-        << fromWide(shown.text);
-    EXPECT_EQ(shown.owner, implOf(scheme.MainWindow->form()).hwnd);
+        << toCp1251(shown.text);
+    EXPECT_EQ(shown.owner, windowOf(scheme.MainWindow->form()));
     EXPECT_TRUE(shown.modal);
     EXPECT_EQ(shown.buttons, 1);
     EXPECT_EQ(inputText(), "7000");
@@ -328,10 +329,10 @@ TEST(Program, HelpWithoutAConsoleIsABoxOfWholeParagraphs)
     wchar_t text[2048] = {};
     GetDlgItemTextW(box, 0xFFFF, text, 2048);
     const std::wstring shown = text;
-    EXPECT_EQ(shown.rfind(L"Usage: vibroconv [/ih]\n", 0), 0u) << fromWide(shown);
+    EXPECT_EQ(shown.rfind(L"Usage: vibroconv [/ih]\n", 0), 0u) << toCp1251(shown);
     EXPECT_NE(shown.find(L"every keystroke, shown as text and on a seven-segment readout."),
               std::wstring::npos)
-        << fromWide(shown);
+        << toCp1251(shown);
     EXPECT_EQ(shown.find(L"-display"), std::wstring::npos);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(WaitForSingleObject(process.hProcess, 20000), WAIT_OBJECT_0);

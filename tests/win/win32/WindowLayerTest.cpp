@@ -1,15 +1,16 @@
 // The window layer on the Win32 API: real EDIT and STATIC controls and our own windows,
 // driven with window messages as the keyboard sends them.
 #include "core/MessageBox.h"
-#include "tests/win/WindowTesting.h"
+#include "tests/support/Grab.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/WindowTesting.h"
+#include "tests/support/win32/Window.h"
 #include "tests/win/win32/ShownBox.h"
-#include "win/KeyInput.h"
 #include "win/TEdit.h"
 #include "win/TForm.h"
 #include "win/TImageControl.h"
 #include "win/TMemo.h"
 #include "win/TStaticText.h"
-#include "win/win32/TControlImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,6 @@
 using namespace flowkit;
 
 namespace {
-
-HWND windowOf(const TControl& c)
-{
-    return implOf(c).hwnd;
-}
 
 LONG_PTR styleOf(const TControl& c)
 {
@@ -46,7 +42,7 @@ TEST(EditBox, TextCrossesTheEdgeAsWindows1251)
     TForm form;
     TEdit edit(&form);
     edit.setText(cp("дБ №5"));
-    EXPECT_EQ(windowText(windowOf(edit)), L"дБ №5");
+    EXPECT_EQ(windowTextOf(windowOf(edit)), L"дБ №5");
 
     // As an input method would type them.
     SetWindowTextW(windowOf(edit), L"a\u00e9\u4e2d\U0001F600b");
@@ -114,14 +110,14 @@ TEST(Look, SystemColoursAndFonts)
     label.setColor(clBtnFace);
     memo.setColor(cl3DLight);
     edit.setColor(rgbColor(255, 0, 0));
-    EXPECT_EQ(label.grab().pixel(25, 10), rgbOfSystem(COLOR_BTNFACE));
-    EXPECT_EQ(memo.grab().pixel(25, 10), rgbOfSystem(COLOR_3DLIGHT));
-    EXPECT_EQ(edit.grab().pixel(25, 10), 0xFFFF0000u);
+    EXPECT_EQ(grab(label).pixel(25, 10), rgbOfSystem(COLOR_BTNFACE));
+    EXPECT_EQ(grab(memo).pixel(25, 10), rgbOfSystem(COLOR_3DLIGHT));
+    EXPECT_EQ(grab(edit).pixel(25, 10), 0xFFFF0000u);
 
     // 8 points at 96 dots per inch; the named face where it is installed.
     label.setFont(TFontRec{"No Such Face Anywhere", 8, fsBold | fsUnderline, 0, 1});
     LOGFONTW font{};
-    GetObjectW(implOf(label).hfont, sizeof font, &font);
+    GetObjectW(fontOf(label), sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -11);
     EXPECT_EQ(font.lfWeight, FW_BOLD);
     EXPECT_TRUE(font.lfUnderline);
@@ -145,12 +141,12 @@ TEST(Look, SystemColoursAndFonts)
         reinterpret_cast<LPARAM>(&installed), 0);
     ReleaseDC(nullptr, dc);
     ASSERT_FALSE(installed.empty());
-    label.setFont(TFontRec{fromWide(installed), 11, 0, 0, 1});
-    GetObjectW(implOf(label).hfont, sizeof font, &font);
+    label.setFont(TFontRec{toCp1251(installed), 11, 0, 0, 1});
+    GetObjectW(fontOf(label), sizeof font, &font);
     EXPECT_EQ(std::wstring(font.lfFaceName), installed);
     EXPECT_EQ(font.lfHeight, -15);
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(windowOf(label), WM_GETFONT, 0, 0)),
-              implOf(label).hfont);
+              fontOf(label));
 }
 
 // A tooltip's font goes with the tooltip, and is made anew when the display's scaling
@@ -163,7 +159,7 @@ TEST(Hint, TheTooltipsFontGoesWithItAndFollowsTheScaling)
     auto label = std::make_unique<TStaticText>(&form);
     label->setBounds(10, 10, 50, 20);
     const auto tooltipFont = [&] {
-        HWND tooltip = implOf(*label).tooltip;
+        HWND tooltip = tooltipOf(*label);
         return tooltip ? reinterpret_cast<HFONT>(SendMessageW(tooltip, WM_GETFONT, 0, 0)) : nullptr;
     };
     const auto height = [](HFONT font) {
@@ -286,6 +282,6 @@ TEST(Accessibility, NamesAndTheImagesText)
     EXPECT_EQ(role.lVal, ROLE_SYSTEM_STATICTEXT);
     image.setAccessibleText("-");
     EXPECT_EQ(text(picture, true), L"-");
-    EXPECT_EQ(windowText(windowOf(image)), L"-"); // also its window's text
+    EXPECT_EQ(windowTextOf(windowOf(image)), L"-"); // also its window's text
     picture->Release();
 }

@@ -1,10 +1,10 @@
 // Starts the window system once for every test of this executable: Qt's offscreen
 // platform with one screen of 1024 x 768 pixels. Each process writes its own screen file:
 // tests run side by side and must not read a file another one is rewriting.
-#include "tests/win/WindowTesting.h"
+#include "tests/support/WindowTesting.h"
+#include "tests/support/qt/Widget.h"
 #include "win/TApplication.h"
 #include "win/TForm.h"
-#include "win/qt/TControlImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ namespace flowkit {
 bool activate(TForm& form)
 {
     form.show();
-    QWidget* window = implOf(form).widget;
+    QWidget* window = widgetOf(form);
     if (window == nullptr)
         return false;
     QApplication::setActiveWindow(window);

@@ -1,9 +1,9 @@
 // Starts the window system once for every test of this executable: the application object
 // of the Win32 window layer (the common controls, the real message box).
-#include "tests/win/WindowTesting.h"
+#include "tests/support/WindowTesting.h"
+#include "tests/support/win32/Window.h"
 #include "win/TApplication.h"
 #include "win/TForm.h"
-#include "win/win32/TControlImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ namespace flowkit {
 bool activate(TForm& form)
 {
     form.show();
-    HWND window = implOf(form).hwnd;
+    HWND window = windowOf(form);
     return window != nullptr && GetActiveWindow() == window;
 }
 

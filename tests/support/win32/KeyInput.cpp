@@ -1,4 +1,4 @@
-#include "win/KeyInput.h"
+#include "tests/support/KeyInput.h"
 
 #include "win/win32/TControlImpl.h"
 
