@@ -13,20 +13,8 @@
 
 namespace flowkit {
 
-class TControl;
+class NativeWindow;
 class TForm;
-
-// What a control tells the form it sits on about itself as a tab stop; the form's keyboard
-// navigation implements it.
-class TabStopOwner
-{
-public:
-    virtual void addTabStop(TControl* control) = 0;
-    virtual void removeTabStop(TControl* control) = 0;
-
-protected:
-    ~TabStopOwner() = default;
-};
 
 class TControl
 {
@@ -40,16 +28,16 @@ public:
     TForm* form() const;
 
     // Position relative to the parent's client area (a form: on the screen) and outer size.
-    virtual void setBounds(int left, int top, int width, int height);
+    void setBounds(int left, int top, int width, int height);
     int left() const;
     int top() const;
-    virtual int width() const;
-    virtual int height() const;
+    int width() const;
+    int height() const;
     // The size of the area inside the border or edge, in the pixels the control paints:
     // at a display scaling above 100 % (Win32) more than the sizes above, which stay
     // pixels at 96 dots per inch.
-    virtual int clientWidth() const;
-    virtual int clientHeight() const;
+    int clientWidth() const;
+    int clientHeight() const;
 
     void setColor(TColor color); // background
     TColor color() const;
@@ -97,6 +85,15 @@ public:
 protected:
     explicit TControl(TControl* parent);
     Impl& impl() const { return *d_; }
+    // The native window of the parent, which a control's own is made in; null when there
+    // is none (a form, or a control whose parent's window has gone).
+    NativeWindow* parentWindow() const;
+    // Gives the control its native window, made by the control's own class right after
+    // construction, and applies the settings kept so far.
+    void attach(std::unique_ptr<NativeWindow> window, bool createdSunken);
+    // Destroys the native window and its children's: the first thing each kind's
+    // destructor does, so that the window reports nothing to a control half gone.
+    void destroyWindow();
 
 private:
     std::unique_ptr<Impl> d_;

@@ -21,6 +21,8 @@ public:
     // The main form has accepted a request to close.
     virtual void mainFormClosed() = 0;
     virtual void mainFormDestroyed() = 0;
+    // The main form's caption, which the taskbar entry shows, has been set.
+    virtual void mainFormCaption(const std::string& caption) = 0;
 
 protected:
     ~MainFormObserver() = default;
@@ -38,12 +40,9 @@ public:
     // The one observer of the main form; null: none.
     static void setMainFormObserver(MainFormObserver* observer);
 
-    // Outer size; the client area is smaller by the frame and the title bar.
-    void setBounds(int left, int top, int width, int height) override;
-    int width() const override;
-    int height() const override;
-    int clientWidth() const override;
-    int clientHeight() const override;
+    // Its bounds (TControl::setBounds) are its outer size; the client area is smaller by
+    // the frame and the title bar.
+    //
     // Sizes the form so that its client area is `width` x `height` pixels at 96 dots per
     // inch, whatever the frame of its border style takes and whatever the display's
     // scaling; the position stays.

@@ -4,8 +4,6 @@
 
 #include "win/TCustomEdit.h"
 
-#include <string>
-
 namespace flowkit {
 
 class TMemo : public TCustomEdit
@@ -14,23 +12,9 @@ public:
     explicit TMemo(TControl* parent);
     ~TMemo() override;
 
-    std::string text() const override;
-    int selStart() const override;
-    int selLength() const override;
-    void setSelection(int start, int length) override;
-    void setMaxLength(int length) override;
-    void setAlignment(Alignment alignment) override;
-
     // On: long lines wrap at the right edge. Off: they run on.
     void setWordWrap(bool on);
     void setScrollBars(ScrollBars bars);
-
-protected:
-    void setTextQuietly(const std::string& text) override;
-
-private:
-    class Widget;
-    Widget* widget() const;
 };
 
 } // namespace flowkit

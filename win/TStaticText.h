@@ -3,6 +3,7 @@
 
 #include "win/TControl.h"
 
+#include <memory>
 #include <string>
 
 namespace flowkit {
@@ -21,8 +22,8 @@ public:
     void setAlignment(Alignment alignment);
 
 private:
-    void fitToText();
-    bool autoSize_ = false;
+    struct LabelData;
+    std::unique_ptr<LabelData> l_;
 };
 
 } // namespace flowkit

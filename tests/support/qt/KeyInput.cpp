@@ -1,6 +1,7 @@
 #include "tests/support/KeyInput.h"
 
-#include "win/qt/TControlImpl.h"
+#include "tests/support/qt/Widget.h"
+#include "win/qt/QtText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,7 +16,7 @@ namespace {
 
 void send(TControl& control, int code, unsigned modifiers, const QString& text = {})
 {
-    QWidget* widget = implOf(control).widget;
+    QWidget* widget = widgetOf(control);
     if (widget == nullptr)
         return;
     Qt::KeyboardModifiers qtModifiers;

@@ -1,7 +1,8 @@
 #include "tests/support/qt/Widget.h"
 
 #include "core/Cp1251.h"
-#include "win/qt/TControlImpl.h"
+#include "win/TControlImpl.h"
+#include "win/qt/QtWindow.h"
 
 #include <QString>
 
@@ -9,7 +10,8 @@ namespace flowkit {
 
 QWidget* widgetOf(const TControl& control)
 {
-    return implOf(control).widget;
+    const QtWindow* window = qtWindowOf(nativeOf(control));
+    return window ? window->widget() : nullptr;
 }
 
 std::string toCp1251(const QString& text)

@@ -1,6 +1,6 @@
 #include "tests/support/KeyInput.h"
 
-#include "win/win32/TControlImpl.h"
+#include "tests/support/win32/Window.h"
 
 #include <cstring>
 #include <string>
@@ -14,7 +14,7 @@ namespace {
 // the thread's keyboard state meanwhile, where the control looks for them.
 void send(TControl& control, UINT key, unsigned modifiers, wchar_t character, bool extended)
 {
-    HWND hwnd = implOf(control).hwnd;
+    HWND hwnd = windowOf(control);
     if (!hwnd)
         return;
     BYTE saved[256];
@@ -108,7 +108,7 @@ void pressLetter(TControl& control, char letter, unsigned modifiers)
 void typeText(TControl& control, std::string_view text)
 {
     for (char c : text) {
-        const std::wstring typed = toWide(std::string(1, c));
+        const std::wstring typed = toWideText(std::string(1, c));
         if (typed.empty())
             continue;
         const SHORT scan = VkKeyScanW(typed[0]);
@@ -123,7 +123,7 @@ void setClipboardText(std::string_view text)
         return;
     EmptyClipboard();
     if (!text.empty()) {
-        const std::wstring wide = toWide(text);
+        const std::wstring wide = toWideText(text);
         const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
         if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
             std::memcpy(GlobalLock(memory), wide.c_str(), bytes);

@@ -1,31 +1,50 @@
 #include "tests/support/win32/Window.h"
 
 #include "core/Cp1251.h"
-#include "win/win32/TControlImpl.h"
+#include "win/TControlImpl.h"
+#include "win/win32/Win32Window.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace flowkit {
 
+namespace {
+
+const Win32Window* win32Of(const TControl& control)
+{
+    return win32WindowOf(implOf(control).native.get());
+}
+
+} // namespace
+
 HWND windowOf(const TControl& control)
 {
-    return implOf(control).hwnd;
+    const Win32Window* window = win32Of(control);
+    return window ? window->hwnd() : nullptr;
 }
 
 HFONT fontOf(const TControl& control)
 {
-    return implOf(control).hfont;
+    const Win32Window* window = win32Of(control);
+    return window ? window->font() : nullptr;
 }
 
 HWND tooltipOf(const TControl& control)
 {
-    return implOf(control).tooltip;
+    const Win32Window* window = win32Of(control);
+    return window ? window->tooltipWindow() : nullptr;
 }
 
 std::wstring windowTextOf(HWND hwnd)
 {
-    return windowText(hwnd);
+    const int length = hwnd ? GetWindowTextLengthW(hwnd) : 0;
+    if (length <= 0)
+        return {};
+    std::wstring text(std::size_t(length) + 1, L'\0');
+    const int got = GetWindowTextW(hwnd, text.data(), length + 1);
+    text.resize(std::size_t(got > 0 ? got : 0));
+    return text;
 }
 
 std::string toCp1251(std::wstring_view text)
