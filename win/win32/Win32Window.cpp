@@ -131,15 +131,20 @@ void Win32Window::setText(std::u16string_view text)
     SetWindowTextW(hwnd_, wide.c_str());
 }
 
-std::u16string Win32Window::text() const
+std::u16string windowText(HWND hwnd)
 {
-    const int length = hwnd_ ? GetWindowTextLengthW(hwnd_) : 0;
+    const int length = hwnd ? GetWindowTextLengthW(hwnd) : 0;
     if (length <= 0)
         return {};
     std::wstring text(std::size_t(length) + 1, L'\0');
-    const int got = GetWindowTextW(hwnd_, text.data(), length + 1);
+    const int got = GetWindowTextW(hwnd, text.data(), length + 1);
     text.resize(std::size_t(got > 0 ? got : 0));
     return std::u16string(unitsOf(text));
+}
+
+std::u16string Win32Window::text() const
+{
+    return windowText(hwnd_);
 }
 
 void Win32Window::setVisible(bool on)

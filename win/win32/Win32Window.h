@@ -126,6 +126,9 @@ private:
     bool inInputReport_ = false;
 };
 
+// The text of any window.
+std::u16string windowText(HWND hwnd);
+
 // The window of the layer's that `hwnd` is; null for any other window.
 Win32Window* win32WindowOf(HWND hwnd);
 // The Win32 window of a native window of the layer's (null for none).

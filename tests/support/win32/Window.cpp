@@ -38,13 +38,8 @@ HWND tooltipOf(const TControl& control)
 
 std::wstring windowTextOf(HWND hwnd)
 {
-    const int length = hwnd ? GetWindowTextLengthW(hwnd) : 0;
-    if (length <= 0)
-        return {};
-    std::wstring text(std::size_t(length) + 1, L'\0');
-    const int got = GetWindowTextW(hwnd, text.data(), length + 1);
-    text.resize(std::size_t(got > 0 ? got : 0));
-    return text;
+    const std::u16string text = windowText(hwnd);
+    return {text.begin(), text.end()};
 }
 
 std::string toCp1251(std::wstring_view text)
