@@ -15,7 +15,6 @@ class Win32Image final : public Win32Window, public NativeImage
 public:
     Win32Image(HWND parent, NativeEvents& events) : Win32Window(events)
     {
-        picture_ = true;
         attach(createChildWindow(imageClass(), 0, 0, parent));
     }
 
@@ -28,7 +27,7 @@ public:
 
     void setAccessibleValue(const std::string& text) override
     {
-        accessibleValue_ = text;
+        value_ = text;
         // Also the window's text, for tools that read that.
         SetWindowTextW(hwnd(), toWide(text).c_str());
         // Announced as a change of its value and of its text (the name a reader may show).
@@ -37,6 +36,10 @@ public:
     }
 
 private:
+    // Assistive technology reads it as a static text whose value is the picture's text.
+    bool showsPicture() const override { return true; }
+    std::string accessibleValue() const override { return value_; }
+
     bool handle(UINT message, WPARAM wParam, LPARAM, LRESULT& result) override
     {
         switch (message) {
@@ -95,6 +98,8 @@ private:
         if (below.top < below.bottom)
             FillRect(dc, &below, colors().brush());
     }
+
+    std::string value_;
 };
 
 } // namespace

@@ -94,9 +94,6 @@ protected:
     bool child_ = true;
     // Single-line boxes: each message of the user's input is told (inputBegins, inputEnds).
     bool watchesInput_ = false;
-    // Images: a picture, whose text assistive technology reads as a static text's value.
-    bool picture_ = false;
-    std::string accessibleValue_;
 
 private:
     // WindowProc.cpp: the subclass procedure and the routing of the common messages.
@@ -105,10 +102,10 @@ private:
     LRESULT route(UINT message, WPARAM wParam, LPARAM lParam);
     void trackMouse();
 
-    // AccessibleFacts
+    // AccessibleFacts; an image tells of its picture itself.
     std::string accessibleName() const override { return accessibleName_; }
-    bool showsPicture() const override { return picture_; }
-    std::string accessibleValue() const override { return accessibleValue_; }
+    bool showsPicture() const override { return false; }
+    std::string accessibleValue() const override { return {}; }
 
     HWND hwnd_ = nullptr;
     NativeEvents& events_;
