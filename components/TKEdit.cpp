@@ -38,7 +38,7 @@ void TKEdit::applySettings()
     TKWin::applySettings();
     TEdit& box = edit();
     box.setReadOnly(readOnly);
-    box.setAlignment(textAlignment);
+    box.setAlignment(alignmentOf(textAlignment));
     box.setMaxLength(maxLength);
     lastValidText = text;
     lastValidCaret = 0;

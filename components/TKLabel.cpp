@@ -29,7 +29,7 @@ void TKLabel::setAutoSize(bool on)
 
 void TKLabel::setTextAlignment(int alignment)
 {
-    label().setAlignment(alignment);
+    label().setAlignment(alignmentOf(alignment));
 }
 
 void TKLabel::applySettings()

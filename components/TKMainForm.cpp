@@ -33,7 +33,7 @@ TForm& TKMainForm::form() const
 void TKMainForm::applySettings()
 {
     TForm& f = form();
-    f.setBorderStyle(borderStyle);
+    f.setBorderStyle(borderStyleOf(borderStyle));
     TKWin::applySettings();
     if (clientSizeGiven)
         f.setClientSize(width, height);

@@ -28,9 +28,10 @@ void TKMemo::applySettings()
 {
     TKWin::applySettings();
     TMemo& box = memo();
-    box.setScrollBars(scrollBars);
+    const ScrollBars bars = scrollBarsOf(scrollBars);
+    box.setScrollBars(bars);
     // Without a horizontal scroll bar long lines wrap at the right edge.
-    box.setWordWrap(scrollBars != scrollHorizontal && scrollBars != scrollBoth);
+    box.setWordWrap(bars != ScrollBars::horizontal && bars != ScrollBars::both);
     box.setReadOnly(readOnly);
     box.setText(text);
 }

@@ -25,10 +25,10 @@ void TKWin::applySettings()
     TControl& w = *window_;
     w.setFont(effectiveFont());
     w.setColor(color);
-    w.setLook(look3D);
+    w.setLook(lookOf(look3D));
     w.setBounds(left, top, width, height);
     w.setEnabled(enabled);
-    w.setCursor(cursor);
+    w.setCursor(cursorOf(cursor));
     w.setTabOrder(tabOrder);
     w.setAccessibleName(accessibleName);
     // A top-level window stays hidden here: its start action shows it.

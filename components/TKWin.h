@@ -3,6 +3,7 @@
 // window when the component has not created it before.
 #pragma once
 
+#include "components/StoredStyles.h"
 #include "core/TColor.h"
 #include "core/TFontRec.h"
 #include "core/TK_Event.h"

@@ -1,7 +1,8 @@
 #include "win/FontFaces.h"
 
-#include "win/ControlState.h"
+#include "win/Native.h"
 
+#include <bitset>
 #include <map>
 
 namespace flowkit {
@@ -20,13 +21,6 @@ bool faceDrawsText(const std::string& face, std::string_view text)
             return false;
     }
     return true;
-}
-
-void textChanged(TControl& control, std::string_view text)
-{
-    const ControlState& state = stateOf(control);
-    if (faceDrawsText(state.font.name, text) != state.namedFace)
-        applyFont(control);
 }
 
 } // namespace flowkit

@@ -3,29 +3,17 @@
 // font at the same size. So a Western edition of a bitmap face such as "MS Sans Serif",
 // which has no Cyrillic letters, never shows a Russian caption as a row of bars, while a
 // Cyrillic edition of it draws that caption itself. Decided by the glyphs the face has,
-// not by the language of the system, and anew whenever the text changes.
+// not by the language of the system, and anew whenever the text changes (ControlEvents).
 #pragma once
 
-#include <bitset>
 #include <string>
 #include <string_view>
 
 namespace flowkit {
 
-class TControl;
-
-// The characters of Windows-1251 a face has glyphs for (indexed by their byte); none when
-// the face is not installed. Provided by each window system.
-std::bitset<256> glyphsOfFace(const std::string& face);
-
 // True when the face `face` draws `text` (Windows-1251): it is installed and has a glyph
 // for each character of the text; control characters such as line breaks need none. What
-// a window system tells of a face is asked once and kept.
+// a window system tells of a face (glyphsOfFace) is asked once and kept.
 bool faceDrawsText(const std::string& face, std::string_view text);
-
-// Each window system calls this when the text a control shows has changed, the program's
-// or the user's: when the face the text is to be drawn in is no longer the one it is drawn
-// in, the control's font is made anew (applyFont).
-void textChanged(TControl& control, std::string_view text);
 
 } // namespace flowkit

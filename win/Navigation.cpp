@@ -1,6 +1,5 @@
 #include "win/Navigation.h"
 
-#include "win/ControlState.h"
 #include "win/TEdit.h"
 
 #include <algorithm>
@@ -8,6 +7,13 @@
 namespace flowkit {
 
 namespace {
+
+// Gives the focus to `control` as the Tab key (forward) or Shift+Tab does.
+void giveTabFocus(TControl& control, bool forward)
+{
+    if (NativeWindow* w = nativeOf(control))
+        w->focusByKeyboard(forward);
+}
 
 // Visible on the form, even while the form itself is hidden.
 bool showsOnForm(const TControl& control)
@@ -28,8 +34,8 @@ bool canTakeFocus(const TControl& control)
 void Navigation::addTabStop(TControl* control)
 {
     const auto before = [](const TControl* a, const TControl* b) {
-        const ControlState& x = stateOf(*a);
-        const ControlState& y = stateOf(*b);
+        const TControl::Impl& x = implOf(*a);
+        const TControl::Impl& y = implOf(*b);
         return x.tabOrder != y.tabOrder ? x.tabOrder < y.tabOrder : x.serial < y.serial;
     };
     tabStops_.insert(std::upper_bound(tabStops_.begin(), tabStops_.end(), control, before),

@@ -61,8 +61,10 @@ public:
     // The font of tooltips.
     void setHintFont(const TFontRec& font);
 
-private:
+    // Inside the window layer only.
     struct Impl;
+
+private:
     std::unique_ptr<Impl> d_;
 };
 

@@ -5,7 +5,7 @@
 
 #include "core/TColor.h"
 #include "core/TFontRec.h"
-#include "led/PixelImage.h"
+#include "win/ControlStyles.h"
 
 #include <functional>
 #include <memory>
@@ -13,38 +13,8 @@
 
 namespace flowkit {
 
-class TControl;
+class NativeWindow;
 class TForm;
-
-// What a control tells the form it sits on about itself as a tab stop; the form's keyboard
-// navigation implements it.
-class TabStopOwner
-{
-public:
-    virtual void addTabStop(TControl* control) = 0;
-    virtual void removeTabStop(TControl* control) = 0;
-
-protected:
-    ~TabStopOwner() = default;
-};
-
-// The 3-D look of a control.
-constexpr int lookSunken = 0; // a sunken 3-D edge
-constexpr int lookFlat = 1;   // a control created sunken gets a thin border; others none
-constexpr int lookKeep = 2;   // as the control was created
-
-// Text alignment of edit boxes and static texts.
-constexpr int alignLeft = 0;
-constexpr int alignRight = 1;
-constexpr int alignCenter = 2;
-
-// Mouse cursors of a control.
-constexpr int cursorNone = 0; // none of its own: the parent's
-constexpr int cursorArrow = 1;
-constexpr int cursorIBeam = 2;
-constexpr int cursorCross = 3;
-constexpr int cursorHand = 4;
-constexpr int cursorWait = 5;
 
 class TControl
 {
@@ -58,16 +28,16 @@ public:
     TForm* form() const;
 
     // Position relative to the parent's client area (a form: on the screen) and outer size.
-    virtual void setBounds(int left, int top, int width, int height);
+    void setBounds(int left, int top, int width, int height);
     int left() const;
     int top() const;
-    virtual int width() const;
-    virtual int height() const;
+    int width() const;
+    int height() const;
     // The size of the area inside the border or edge, in the pixels the control paints:
     // at a display scaling above 100 % (Win32) more than the sizes above, which stay
     // pixels at 96 dots per inch.
-    virtual int clientWidth() const;
-    virtual int clientHeight() const;
+    int clientWidth() const;
+    int clientHeight() const;
 
     void setColor(TColor color); // background
     TColor color() const;
@@ -75,15 +45,15 @@ public:
     // control's text, else the desktop's message font at the same size (FontFaces.h).
     void setFont(const TFontRec& font);
     const TFontRec& font() const;
-    void setLook(int look);
-    int look() const;
+    void setLook(Look look);
+    Look look() const;
     // Visible: shown with its parent (a form: on the screen).
     void setVisible(bool on);
     bool visible() const;
     bool showing() const; // really on the screen now
     void setEnabled(bool on);
     bool enabled() const;
-    void setCursor(int cursor);
+    void setCursor(Cursor cursor);
     void setHint(const std::string& text); // tooltip; empty: none
     std::string hint() const;
     // What assistive technology (a screen reader) calls the control; empty: none.
@@ -101,8 +71,6 @@ public:
 
     // Asks for a repaint at the next paint.
     void invalidate();
-    // Paints the control as it is now into an image of its size (a form: its client area).
-    PixelImage grab() const;
 
     // Events. onResize follows every change of the client size, the program's own
     // included, before the call that made it returns.
@@ -117,6 +85,15 @@ public:
 protected:
     explicit TControl(TControl* parent);
     Impl& impl() const { return *d_; }
+    // The native window of the parent, which a control's own is made in; null when there
+    // is none (a form, or a control whose parent's window has gone).
+    NativeWindow* parentWindow() const;
+    // Gives the control its native window, made by the control's own class right after
+    // construction, and applies the settings kept so far.
+    void attach(std::unique_ptr<NativeWindow> window, bool createdSunken);
+    // Destroys the native window and its children's: the first thing each kind's
+    // destructor does, so that the window reports nothing to a control half gone.
+    void destroyWindow();
 
 private:
     std::unique_ptr<Impl> d_;

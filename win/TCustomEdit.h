@@ -8,6 +8,7 @@
 #include "win/TControl.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace flowkit {
@@ -15,26 +16,29 @@ namespace flowkit {
 class TCustomEdit : public TControl
 {
 public:
-    virtual std::string text() const = 0;
+    ~TCustomEdit() override;
+
+    std::string text() const;
     // Replaces the text (cut to the maximum length) and puts the caret at its start.
     // Reports the change through onChange, once, before returning, even when the text is
     // the same as before.
     void setText(const std::string& text);
 
     // The selection; with nothing selected, its start is the caret position.
-    virtual int selStart() const = 0;
-    virtual int selLength() const = 0;
+    int selStart() const;
+    int selLength() const;
     // Clamped to the text.
-    virtual void setSelection(int start, int length) = 0;
+    void setSelection(int start, int length);
     int caretPos() const { return selStart(); }
     void setCaretPos(int position) { setSelection(position, 0); }
 
     void setReadOnly(bool on);
     bool readOnly() const;
-    // 0: the box's own maximum (32767 characters in a single-line box, none in a
-    // multi-line one).
-    virtual void setMaxLength(int length) = 0;
-    virtual void setAlignment(int alignment) = 0;
+    // The most characters the box holds, the program's texts cut to it and the user's
+    // typing refused past it; a line break is never cut in half. 0: the box's own maximum
+    // (32767 characters in a single-line box, none in a multi-line one).
+    void setMaxLength(int length);
+    void setAlignment(Alignment alignment);
     // Off: the selection stays visible while the box has no focus.
     void setHideSelection(bool on);
 
@@ -42,10 +46,16 @@ public:
     // inside setText for the program's own changes. The handler may change the text again.
     std::function<void()> onChange;
 
+    // Inside the window layer only.
+    struct BoxData;
+
 protected:
-    explicit TCustomEdit(TControl* parent) : TControl(parent) {}
-    // Replaces the text and puts the caret at its start, reporting nothing.
-    virtual void setTextQuietly(const std::string& text) = 0;
+    // `makeData` makes what the box keeps, its kind's own included, once the box is one.
+    TCustomEdit(TControl* parent, std::unique_ptr<BoxData> (*makeData)(TCustomEdit& box));
+    BoxData& data() const { return *b_; }
+
+private:
+    std::unique_ptr<BoxData> b_;
 };
 
 } // namespace flowkit

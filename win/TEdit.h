@@ -5,8 +5,6 @@
 #include "win/TCustomEdit.h"
 
 #include <functional>
-#include <memory>
-#include <string>
 
 namespace flowkit {
 
@@ -16,26 +14,12 @@ public:
     explicit TEdit(TControl* parent);
     ~TEdit() override;
 
-    std::string text() const override;
-    int selStart() const override;
-    int selLength() const override;
-    void setSelection(int start, int length) override;
-    void setMaxLength(int length) override;
-    void setAlignment(int alignment) override;
-
     // During the report of a change the user made, where the caret stood just before the
     // key, click or other event that made it; between events, where the last one left it.
     int caretBeforeChange() const;
     // Called when an event (a key, the mouse, the focus going or coming) moved the caret
     // and left the text as it was; not for the program's own moves.
     std::function<void()> onCaretMove;
-
-protected:
-    void setTextQuietly(const std::string& text) override;
-
-private:
-    class Widget;
-    Widget* widget() const;
 };
 
 } // namespace flowkit

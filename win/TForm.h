@@ -11,12 +11,6 @@
 
 namespace flowkit {
 
-// Border styles of a form.
-constexpr int borderNone = 0;     // no title bar, fixed
-constexpr int borderSingle = 1;   // title bar, fixed, minimise box
-constexpr int borderSizeable = 2; // title bar, sizing frame, minimise and maximise boxes
-constexpr int borderDialog = 3;   // title bar, fixed, no minimise or maximise box
-
 constexpr int formFrameWidth = 3;
 constexpr int formTitleHeight = 19;
 
@@ -27,6 +21,8 @@ public:
     // The main form has accepted a request to close.
     virtual void mainFormClosed() = 0;
     virtual void mainFormDestroyed() = 0;
+    // The main form's caption, which the taskbar entry shows, has been set.
+    virtual void mainFormCaption(const std::string& caption) = 0;
 
 protected:
     ~MainFormObserver() = default;
@@ -44,12 +40,9 @@ public:
     // The one observer of the main form; null: none.
     static void setMainFormObserver(MainFormObserver* observer);
 
-    // Outer size; the client area is smaller by the frame and the title bar.
-    void setBounds(int left, int top, int width, int height) override;
-    int width() const override;
-    int height() const override;
-    int clientWidth() const override;
-    int clientHeight() const override;
+    // Its bounds (TControl::setBounds) are its outer size; the client area is smaller by
+    // the frame and the title bar.
+    //
     // Sizes the form so that its client area is `width` x `height` pixels at 96 dots per
     // inch, whatever the frame of its border style takes and whatever the display's
     // scaling; the position stays.
@@ -57,8 +50,8 @@ public:
 
     void setCaption(const std::string& caption);
     std::string caption() const;
-    void setBorderStyle(int style);
-    int borderStyle() const;
+    void setBorderStyle(BorderStyle style);
+    BorderStyle borderStyle() const;
     // Loads the icon group `name` of the program's resources (see TApplication::setIcon).
     void setIcon(const std::string& name);
     bool hasIcon() const;

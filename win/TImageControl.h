@@ -13,6 +13,8 @@
 #include "win/TControl.h"
 
 #include <functional>
+#include <memory>
+#include <string>
 
 namespace flowkit {
 
@@ -36,6 +38,10 @@ public:
     // control's accessible text and value (its role is a static text). A change is
     // announced as a change of that text.
     void setAccessibleText(const std::string& text);
+
+private:
+    struct ImageData;
+    std::unique_ptr<ImageData> i_;
 };
 
 } // namespace flowkit

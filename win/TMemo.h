@@ -4,15 +4,7 @@
 
 #include "win/TCustomEdit.h"
 
-#include <string>
-
 namespace flowkit {
-
-// Scroll bars of a multi-line box.
-constexpr int scrollNone = 0;
-constexpr int scrollHorizontal = 1;
-constexpr int scrollVertical = 2;
-constexpr int scrollBoth = 3;
 
 class TMemo : public TCustomEdit
 {
@@ -20,23 +12,9 @@ public:
     explicit TMemo(TControl* parent);
     ~TMemo() override;
 
-    std::string text() const override;
-    int selStart() const override;
-    int selLength() const override;
-    void setSelection(int start, int length) override;
-    void setMaxLength(int length) override;
-    void setAlignment(int alignment) override;
-
     // On: long lines wrap at the right edge. Off: they run on.
     void setWordWrap(bool on);
-    void setScrollBars(int bars);
-
-protected:
-    void setTextQuietly(const std::string& text) override;
-
-private:
-    class Widget;
-    Widget* widget() const;
+    void setScrollBars(ScrollBars bars);
 };
 
 } // namespace flowkit

@@ -3,6 +3,7 @@
 
 #include "win/TControl.h"
 
+#include <memory>
 #include <string>
 
 namespace flowkit {
@@ -18,11 +19,11 @@ public:
     // On: the text takes the size of its caption whenever the caption or the font changes.
     void setAutoSize(bool on);
     bool autoSize() const;
-    void setAlignment(int alignment);
+    void setAlignment(Alignment alignment);
 
 private:
-    void fitToText();
-    bool autoSize_ = false;
+    struct LabelData;
+    std::unique_ptr<LabelData> l_;
 };
 
 } // namespace flowkit

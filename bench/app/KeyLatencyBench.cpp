@@ -7,8 +7,8 @@
 // QLineEdit, as a hand-written Qt program would.
 #include "app/Program.h"
 #include "app/TConversionScheme.h"
+#include "tests/support/qt/Widget.h"
 #include "win/TApplication.h"
-#include "win/qt/TControlImpl.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,11 +36,11 @@ void BM_ToolKeyToPaint(benchmark::State& state)
 {
     vibroconv::TConversionScheme scheme;
     vibroconv::startStep();
-    QWidget* window = flowkit::implOf(scheme.MainWindow->form()).widget;
+    QWidget* window = flowkit::widgetOf(scheme.MainWindow->form());
     window->activateWindow();
     if (!QTest::qWaitForWindowExposed(window))
         state.SkipWithError("the window was not shown");
-    auto* input = qobject_cast<QLineEdit*>(flowkit::implOf(*scheme.InputEdit->window()).widget);
+    auto* input = qobject_cast<QLineEdit*>(flowkit::widgetOf(*scheme.InputEdit->window()));
     input->setFocus();
     QTest::keyClicks(input, QStringLiteral("20"));
     QCoreApplication::processEvents();

@@ -6,7 +6,7 @@
 #include "components/TKEdit.h"
 #include "components/TKMainForm.h"
 #include "core/NumberEntry.h"
-#include "win/KeyInput.h"
+#include "tests/support/KeyInput.h"
 #include "win/TApplication.h"
 #include "win/TEdit.h"
 

@@ -21,10 +21,10 @@
 #include "core/MessageBox.h"
 #include "core/NumberEntry.h"
 #include "core/TextNumbers.h"
-#include "tests/win/WindowTesting.h"
+#include "tests/support/WindowTesting.h"
+#include "tests/support/qt/Widget.h"
 #include "win/TApplication.h"
 #include "win/TEdit.h"
-#include "win/qt/TControlImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -71,11 +71,6 @@ std::uint64_t envNumber(const char* name, std::uint64_t fallback)
     return value && *value ? std::strtoull(value, nullptr, 0) : fallback;
 }
 
-QWidget* widgetOf(const TControl& control)
-{
-    return implOf(control).widget;
-}
-
 // The last line of a memo text whose lines are separated by "\r\n".
 std::string lastLine(const std::string& text)
 {
@@ -102,7 +97,7 @@ protected:
         // Every change the user makes to the entry box, with the caret at that moment;
         // the repairs the box makes itself are the program's and are not reported here.
         QObject::connect(input, &QLineEdit::textEdited, input, [this](const QString& text) {
-            edits.push_back({fromQt(text), scheme.InputEdit->edit().selStart()});
+            edits.push_back({toCp1251(text), scheme.InputEdit->edit().selStart()});
         });
         QObject::connect(result, &QLineEdit::textEdited, result,
                          [this](const QString&) { resultTypedInto = true; });
@@ -183,7 +178,7 @@ private:
 
     static std::string describe(const QString& s)
     {
-        std::string text = fromQt(s);
+        std::string text = toCp1251(s);
         if (text.size() > 40)
             text = text.substr(0, 40) + "... (" + std::to_string(s.size()) + " characters)";
         return text;

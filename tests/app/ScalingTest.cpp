@@ -7,6 +7,7 @@
 #include "app/TConversionScheme.h"
 #include "led/LedRenderer.h"
 #include "led/PixelImage.h"
+#include "tests/support/Grab.h"
 #include "win/ScaledImage.h"
 #include "win/TApplication.h"
 #include "win/TEdit.h"
@@ -59,7 +60,7 @@ TEST(Scaling, TheWindowItsControlsAndTheReadoutScaleWithTheDisplay)
     TApplication::instance()->processMessages();
     ASSERT_EQ(scheme.Readout->shownText(), "0.000000499999999502977");
 
-    const PixelImage client = scheme.MainWindow->form().grab();
+    const PixelImage client = grab(scheme.MainWindow->form());
     // The client area of 100 % (326 x 199) scaled, give or take what the frame, which the
     // system draws at its own scaling, leaves of the window's outer size (332 x 224).
     EXPECT_GE(client.width, scaled(326) - 1);
@@ -74,7 +75,7 @@ TEST(Scaling, TheWindowItsControlsAndTheReadoutScaleWithTheDisplay)
         const TControl& c = *component->window();
         SCOPED_TRACE(c.left());
         SCOPED_TRACE(c.top());
-        const PixelImage shown = c.grab();
+        const PixelImage shown = grab(c);
         EXPECT_NEAR(shown.width, scaled(c.width()), 1);
         EXPECT_NEAR(shown.height, scaled(c.height()), 1);
         EXPECT_LE(scaled(c.left() + c.width()), client.width);
@@ -83,7 +84,7 @@ TEST(Scaling, TheWindowItsControlsAndTheReadoutScaleWithTheDisplay)
 
     // The readout: the picture of 100 %, every pixel a block, so exactly its 19 cells and
     // no part of a twentieth.
-    const PixelImage readout = scheme.Readout->window()->grab();
+    const PixelImage readout = grab(*scheme.Readout->window());
     ASSERT_EQ(readout.width, scaled(285));
     ASSERT_EQ(readout.height, scaled(20));
     PixelImage at100;

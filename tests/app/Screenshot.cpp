@@ -2,8 +2,8 @@
 // offscreen platform and written as a PNG file to the path given as the argument.
 #include "app/Program.h"
 #include "app/TConversionScheme.h"
+#include "tests/support/qt/Widget.h"
 #include "win/TApplication.h"
-#include "win/qt/TControlImpl.h"
 
 #include <QLineEdit>
 #include <QPixmap>
@@ -22,11 +22,11 @@ int main(int argc, char** argv)
     flowkit::TApplication app(qtArgc, argv);
     vibroconv::TConversionScheme scheme;
     vibroconv::startStep();
-    QWidget* window = flowkit::implOf(scheme.MainWindow->form()).widget;
+    QWidget* window = flowkit::widgetOf(scheme.MainWindow->form());
     window->activateWindow();
     if (!QTest::qWaitForWindowExposed(window))
         return 1;
-    auto* input = qobject_cast<QLineEdit*>(flowkit::implOf(*scheme.InputEdit->window()).widget);
+    auto* input = qobject_cast<QLineEdit*>(flowkit::widgetOf(*scheme.InputEdit->window()));
     input->setFocus();
     QTest::keyClicks(input, QStringLiteral("20"));
     app.processMessages();

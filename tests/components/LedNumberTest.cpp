@@ -3,7 +3,8 @@
 #include "components/TKLedNumber.h"
 #include "components/TKMainForm.h"
 #include "core/Cp1251.h"
-#include "win/qt/TControlImpl.h"
+#include "tests/support/Grab.h"
+#include "tests/support/qt/Widget.h"
 
 #include <gtest/gtest.h>
 
@@ -115,9 +116,9 @@ TEST(SchemeReadout, AtStartNineteenDashesFillItsWidth)
     EXPECT_EQ(coloursOf(image.pixels), (std::set<std::uint32_t>{black, green}));
 
     // The window shows the image: a paint copies it, at the readout's place.
-    QWidget* window = implOf(*scheme.Readout->window()).widget;
+    QWidget* window = widgetOf(*scheme.Readout->window());
     EXPECT_EQ(window->geometry(), QRect(20, 90, 285, 20));
-    const PixelImage shown = scheme.Readout->window()->grab();
+    const PixelImage shown = grab(*scheme.Readout->window());
     EXPECT_EQ(shown.pixels, image.pixels);
 }
 
@@ -140,7 +141,7 @@ TEST(SchemeReadout, ResultsAsTheResultBoxShowsThem)
     show(readout, TData{}); // an empty value blanks it
     EXPECT_EQ(readout.shownText(), "");
     EXPECT_EQ(coloursOf(readout.image().pixels), (std::set<std::uint32_t>{black}));
-    EXPECT_EQ(coloursOf(readout.window()->grab().pixels), (std::set<std::uint32_t>{black}));
+    EXPECT_EQ(coloursOf(grab(*readout.window()).pixels), (std::set<std::uint32_t>{black}));
 }
 
 TEST_F(Readout, AlignmentPlacesTheRow)
@@ -184,7 +185,7 @@ TEST_F(Readout, InitialTextShowsAtSetUpAndResizingRendersAgain)
     led.setBounds(20, 90, 100, 40);
     EXPECT_EQ(led.image().width, 100);
     EXPECT_EQ(led.image().height, 40);
-    EXPECT_EQ(led.window()->grab().pixels, led.image().pixels);
+    EXPECT_EQ(grab(*led.window()).pixels, led.image().pixels);
     // Cells of a 40-pixel readout: w = 24, so "1" has its right bars on column 24.
     EXPECT_EQ(led.image().pixel(24, 10), green);
     EXPECT_EQ(led.image().pixel(24, 30), green);
@@ -228,7 +229,7 @@ TEST_F(Readout, SettingsTheSchemeLeavesOff)
         led.showUnlit = c.showUnlit;
         led.hoverHighlight = c.hoverHighlight;
         led.initialize();
-        QWidget* window = implOf(*led.window()).widget;
+        QWidget* window = widgetOf(*led.window());
         if (c.mouse != none) {
             QEnterEvent enter(inside, inside, inside);
             QApplication::sendEvent(window, &enter);
@@ -241,7 +242,7 @@ TEST_F(Readout, SettingsTheSchemeLeavesOff)
         EXPECT_EQ(led.image().pixel(13, 10), c.back); // between the first two cells
         EXPECT_EQ(led.image().pixel(12, 5), c.lit);
         EXPECT_EQ(led.image().pixel(6, 0), c.unlit); // the top segment, unlit in a "1"
-        EXPECT_EQ(led.window()->grab().pixels, led.image().pixels);
+        EXPECT_EQ(grab(*led.window()).pixels, led.image().pixels);
     }
 }
 

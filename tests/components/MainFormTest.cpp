@@ -3,9 +3,10 @@
 #include "app/TConversionScheme.h"
 #include "core/Cp1251.h"
 #include "core/MessageBox.h"
+#include "tests/support/Grab.h"
+#include "tests/support/qt/Widget.h"
 #include "tests/win/qt/Contrast.h"
 #include "win/TApplication.h"
-#include "win/qt/TControlImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TApplication& app()
 
 QWidget* windowOf(const TConversionScheme& scheme)
 {
-    return implOf(scheme.MainWindow->form()).widget;
+    return widgetOf(scheme.MainWindow->form());
 }
 
 // Records the outputs of the main window that fire.
@@ -146,16 +147,15 @@ TEST(MainWindow, TakesTheDesktopsColoursAndEveryTextStaysReadable)
         };
         for (const auto& p : parts) {
             SCOPED_TRACE(std::string(p.name) + (&desktop == &dark ? " on the dark desktop" : ""));
-            const QPalette shown = implOf(*p.component->window()).widget->palette();
+            const QPalette shown = widgetOf(*p.component->window())->palette();
             const QColor back = shown.color(QPalette::Window);
             EXPECT_EQ(back, desktop.color(p.background));
             EXPECT_GE(contrast(shown.color(p.text), back), 4.5);
             if (!p.empty.isNull()) {
-                EXPECT_EQ(p.component->window()->grab().pixel(p.empty.x(), p.empty.y()),
-                          back.rgb());
+                EXPECT_EQ(grab(*p.component->window()).pixel(p.empty.x(), p.empty.y()), back.rgb());
             }
         }
-        const PixelImage readoutShown = scheme.Readout->window()->grab();
+        const PixelImage readoutShown = grab(*scheme.Readout->window());
         const std::set<std::uint32_t> readout(readoutShown.pixels.begin(),
                                               readoutShown.pixels.end());
         EXPECT_EQ(readout, (std::set<std::uint32_t>{0xFF000000u, 0xFF00FF00u}));

@@ -1,8 +1,9 @@
 // The window layer through its own interface, alike on every window system: the change
 // reports of the boxes, their caret and limits, keyboard navigation, resizing, painting
 // and the controls' life. Keys reach the controls as the keyboard sends them (KeyInput).
-#include "tests/win/WindowTesting.h"
-#include "win/KeyInput.h"
+#include "tests/support/Grab.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/WindowTesting.h"
 #include "win/TEdit.h"
 #include "win/TForm.h"
 #include "win/TImageControl.h"
@@ -217,6 +218,29 @@ TEST(MemoBox, LinesAreSeparatedByCrLf)
     EXPECT_EQ(log.texts, (std::vector<std::string>{"a", "a\r\n", "a\r\nb"}));
 }
 
+// The length limit counts a line break as the two characters it is in the box's text, in
+// the program's texts and in what the user types, and never cuts one in half.
+TEST(MemoBox, TheLengthLimitCountsALineBreakAsTwoCharacters)
+{
+    TForm form;
+    TMemo memo(&form);
+    memo.setBounds(0, 0, 200, 60);
+    memo.setMaxLength(5);
+    memo.setText("ab\r\ncdef");
+    EXPECT_EQ(memo.text(), "ab\r\nc");
+    memo.setMaxLength(3);
+    memo.setText("ab\r\ncd");
+    EXPECT_EQ(memo.text(), "ab");
+
+    memo.setMaxLength(5);
+    memo.setText("abc");
+    memo.setCaretPos(3);
+    pressKey(memo, Key::returnKey);
+    EXPECT_EQ(memo.text(), "abc\r\n");
+    typeText(memo, "d"); // the box is full
+    EXPECT_EQ(memo.text(), "abc\r\n");
+}
+
 TEST(StaticText, AutoSizeFollowsTheCaption)
 {
     TForm form;
@@ -254,8 +278,9 @@ TEST(Form, CloseQueryCanKeepItOpen)
 
 TEST(Form, ClientSizeIsWhatIsAskedForWhateverTheFrame)
 {
-    for (const int style : {borderNone, borderSingle, borderSizeable, borderDialog}) {
-        SCOPED_TRACE(style);
+    for (const BorderStyle style :
+         {BorderStyle::none, BorderStyle::single, BorderStyle::sizeable, BorderStyle::dialog}) {
+        SCOPED_TRACE(int(style));
         TForm form;
         form.setBorderStyle(style);
         form.setBounds(30, 40, 100, 100);
@@ -264,7 +289,7 @@ TEST(Form, ClientSizeIsWhatIsAskedForWhateverTheFrame)
         EXPECT_EQ(form.clientHeight(), 200);
         EXPECT_EQ(form.left(), 30);
         EXPECT_EQ(form.top(), 40);
-        if (style == borderNone)
+        if (style == BorderStyle::none)
             EXPECT_EQ(form.width(), 320);
         else
             EXPECT_GT(form.height() - 200, form.width() - 320); // the title bar
@@ -282,7 +307,7 @@ TEST(Control, ResizeIsReportedAtOnceAndOncePerChange)
     };
     image.setBounds(20, 90, 285, 20); // the form is hidden: still reported at once
     image.setBounds(21, 91, 285, 20); // moved only
-    image.setLook(lookSunken);
+    image.setLook(Look::sunken);
     EXPECT_EQ(sizes, (std::vector<std::string>{"285x20", "281x16"}));
 }
 
@@ -296,17 +321,17 @@ TEST(Look, EdgesAndClientSizes)
     const struct
     {
         TControl* control;
-        int look;
+        Look look;
         int clientWidth;
     } cases[] = {
-        {&edit, lookSunken, 96},  {&edit, lookFlat, 98},   {&edit, lookKeep, 96},
-        {&label, lookSunken, 96}, {&label, lookFlat, 100}, {&label, lookKeep, 100},
-        {&image, lookSunken, 96}, {&image, lookFlat, 100}, {&image, lookKeep, 100},
+        {&edit, Look::sunken, 96},  {&edit, Look::flat, 98},   {&edit, Look::keep, 96},
+        {&label, Look::sunken, 96}, {&label, Look::flat, 100}, {&label, Look::keep, 100},
+        {&image, Look::sunken, 96}, {&image, Look::flat, 100}, {&image, Look::keep, 100},
     };
     for (const auto& c : cases) {
         c.control->setBounds(0, 0, 100, 20);
         c.control->setLook(c.look);
-        EXPECT_EQ(c.control->clientWidth(), c.clientWidth) << c.look;
+        EXPECT_EQ(c.control->clientWidth(), c.clientWidth) << int(c.look);
         EXPECT_EQ(c.control->width(), 100);
     }
 }
@@ -321,7 +346,7 @@ TEST(ImageControl, PaintCopiesTheImagePixelForPixel)
     for (int i = 0; i < 18; ++i)
         image.pixels[i] = 0xFF000000u | (0x010203u * i);
     control.setImageSource([&] { return PixelView{6, 3, image.pixels.data()}; });
-    const PixelImage shown = control.grab();
+    const PixelImage shown = grab(control);
     ASSERT_EQ(shown.width, 8);
     ASSERT_EQ(shown.height, 4);
     for (int y = 0; y < 4; ++y) {
@@ -331,7 +356,7 @@ TEST(ImageControl, PaintCopiesTheImagePixelForPixel)
         }
     }
     control.setImageSource(nullptr);
-    EXPECT_EQ(control.grab().pixel(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(grab(control).pixel(0, 0), 0xFF0000FFu);
 }
 
 TEST(Navigation, TabStopsInCreationOrder)
@@ -439,10 +464,10 @@ TEST(Control, OutlivingItsFormIsHarmless)
     edit.setText("x");
     memo.setText("y");
     image.setBounds(0, 0, 10, 10);
-    image.setLook(lookSunken);
+    image.setLook(Look::sunken);
     EXPECT_EQ(edit.text(), "");
     EXPECT_EQ(memo.caretPos(), 0);
     EXPECT_EQ(image.width(), 0);
-    EXPECT_EQ(image.grab().width, 0);
+    EXPECT_EQ(grab(image).width, 0);
     EXPECT_EQ(changes, 0);
 }

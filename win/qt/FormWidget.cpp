@@ -1,29 +1,14 @@
 #include "win/qt/FormWidget.h"
 
+#include "win/Native.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
-#include <QWidget>
 
 namespace flowkit {
 
 namespace {
-
-class FormWidget : public QWidget
-{
-public:
-    FormWidget() : QWidget(nullptr, Qt::Window) {}
-    std::function<bool()> closeQuery;
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        if (closeQuery && !closeQuery())
-            event->ignore();
-        else
-            event->accept();
-    }
-};
 
 // A form is a window to assistive technology, named by its caption.
 QAccessibleInterface* formAccessible(const QString&, QObject* object)
@@ -34,20 +19,21 @@ QAccessibleInterface* formAccessible(const QString&, QObject* object)
 
 } // namespace
 
-QWidget* createFormWidget()
+FormWidget::FormWidget(NativeEvents& events) : QWidget(nullptr, Qt::Window), events_(&events)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(formAccessible);
         return true;
     }();
     (void)factoryInstalled;
-    return new FormWidget;
 }
 
-void setCloseQuery(QWidget* formWidget, std::function<bool()> query)
+void FormWidget::closeEvent(QCloseEvent* event)
 {
-    if (auto* w = dynamic_cast<FormWidget*>(formWidget))
-        w->closeQuery = std::move(query);
+    if (events_ && !events_->closeRequested())
+        event->ignore();
+    else
+        event->accept();
 }
 
 } // namespace flowkit

@@ -1,18 +1,25 @@
-// The top-level window of a form. Before it closes it asks its close query, which may keep
-// it open. Qt stays in FormWidget.cpp: the form knows its window as a plain QWidget.
+// The top-level widget of a form: before it closes it asks the form, which may keep it
+// open; to assistive technology it is a window, named by its caption.
 #pragma once
 
-#include <functional>
-
-class QWidget;
+#include <QWidget>
 
 namespace flowkit {
 
-// A new, hidden top-level window without a close query.
-QWidget* createFormWidget();
+class NativeEvents;
 
-// Called when the window is asked to close (by the user or the program); false keeps it
-// open, true lets it close. Empty: it closes.
-void setCloseQuery(QWidget* formWidget, std::function<bool()> query);
+class FormWidget : public QWidget
+{
+public:
+    // New and hidden; asks `events` (NativeEvents::closeRequested) until forget().
+    explicit FormWidget(NativeEvents& events);
+    void forget() { events_ = nullptr; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    NativeEvents* events_;
+};
 
 } // namespace flowkit

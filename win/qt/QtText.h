@@ -1,9 +1,10 @@
-// Texts across the window layer's edge: Windows-1251 bytes to Qt's UTF-16 and back (a
-// character with no Windows-1251 form becomes "?"), and positions in a text counted either
-// way.
+// Texts across the window layer's edge on Qt: Windows-1251 bytes to Qt's UTF-16 and back (a
+// character with no Windows-1251 form becomes "?"), and the UTF-16 units the layer reads a
+// window's text in.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class QString;
 
@@ -12,10 +13,7 @@ namespace flowkit {
 QString toQt(const std::string& cp1251);
 std::string fromQt(const QString& text);
 
-// Positions in a text: a Qt position counts UTF-16 units with one for a line break; ours
-// counts Windows-1251 characters (one for a pair of surrogates) and `breakWidth` for a
-// line break ("\r\n" in a multi-line box). Both are clamped to the text.
-int fromQtPosition(const QString& text, int position, int breakWidth);
-int toQtPosition(const QString& text, int position, int breakWidth);
+QString unitsToQt(std::u16string_view units);
+std::u16string unitsOf(const QString& text);
 
 } // namespace flowkit

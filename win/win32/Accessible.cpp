@@ -1,6 +1,6 @@
 #include "win/win32/Accessible.h"
 
-#include "win/win32/TControlImpl.h"
+#include "win/win32/WideText.h"
 
 #include <oleacc.h>
 
@@ -23,9 +23,18 @@ bool isSelf(const VARIANT& child)
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
-// The system's description of the window, with the control's own name (and value and role
-// for a picture) put in. The control is looked up by its window at every question: an
-// object a client still holds after the control has gone answers as the system's.
+const wchar_t factsProperty[] = L"Flowkit.Accessible";
+
+// What the window tells of itself now; null once it no longer belongs to the layer.
+const AccessibleFacts* factsOf(HWND hwnd)
+{
+    return static_cast<const AccessibleFacts*>(GetPropW(hwnd, factsProperty));
+}
+
+// The system's description of the window, with the window's own name (and value and role
+// for a picture) put in. The facts are looked up by the window at every question: an
+// object a client still holds after the window has left the layer answers as the
+// system's.
 class AccessibleControl final : public IAccessible
 {
 public:
@@ -77,24 +86,24 @@ public:
     // IAccessible: what the control says itself
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
-        const TControl* control = controlOf(hwnd_);
-        if (!name || !control || !isSelf(child) || implOf(*control).accessibleName.empty())
+        const AccessibleFacts* facts = factsOf(hwnd_);
+        if (!name || !facts || !isSelf(child) || facts->accessibleName().empty())
             return standard_->get_accName(child, name);
-        *name = toBstr(implOf(*control).accessibleName);
+        *name = toBstr(facts->accessibleName());
         return *name ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
     {
-        const TControl* control = controlOf(hwnd_);
-        if (!value || !control || !isSelf(child) || !implOf(*control).isImage)
+        const AccessibleFacts* facts = factsOf(hwnd_);
+        if (!value || !facts || !isSelf(child) || !facts->showsPicture())
             return standard_->get_accValue(child, value);
-        *value = toBstr(implOf(*control).accessibleValue);
+        *value = toBstr(facts->accessibleValue());
         return *value ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
-        const TControl* control = controlOf(hwnd_);
-        if (!role || !control || !isSelf(child) || !implOf(*control).isImage)
+        const AccessibleFacts* facts = factsOf(hwnd_);
+        if (!role || !facts || !isSelf(child) || !facts->showsPicture())
             return standard_->get_accRole(child, role);
         role->vt = VT_I4;
         role->lVal = ROLE_SYSTEM_STATICTEXT;
@@ -185,8 +194,19 @@ private:
 
 } // namespace
 
-LRESULT answerAccessibility(TControl&, HWND hwnd, WPARAM flags)
+void setAccessibleFacts(HWND hwnd, const AccessibleFacts* facts)
 {
+    if (facts)
+        SetPropW(hwnd, factsProperty, const_cast<AccessibleFacts*>(facts));
+    else
+        RemovePropW(hwnd, factsProperty);
+}
+
+LRESULT answerAccessibility(HWND hwnd, WPARAM flags)
+{
+    const AccessibleFacts* facts = factsOf(hwnd);
+    if (!facts || (facts->accessibleName().empty() && !facts->showsPicture()))
+        return 0;
     IAccessible* standard = nullptr;
     if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, accessibleId,
                                          reinterpret_cast<void**>(&standard))) ||

@@ -6,10 +6,11 @@
 #include "app/Program.h"
 #include "app/TConversionScheme.h"
 #include "core/Cp1251.h"
+#include "tests/support/Grab.h"
+#include "tests/support/win32/Window.h"
 #include "win/TApplication.h"
 #include "win/TEdit.h"
 #include "win/TStaticText.h"
-#include "win/win32/TControlImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ const wchar_t schemeFace[] = L"MS Sans Serif";
 std::wstring faceOf(const TControl& control)
 {
     LOGFONTW font{};
-    GetObjectW(implOf(control).hfont, sizeof font, &font);
+    GetObjectW(fontOf(control), sizeof font, &font);
     return font.lfFaceName;
 }
 
@@ -91,9 +92,9 @@ TEST(Fonts, TheLabelsAreReadableWhicheverEditionOfTheSchemesFaceIsInstalled)
         SCOPED_TRACE(text.top());
         EXPECT_EQ(faceOf(text), drawnIn);
         // Its pixels are the caption's letters in that face.
-        const PixelImage shown = text.grab();
+        const PixelImage shown = grab(text);
         EXPECT_EQ(shown.pixels,
-                  drawnText(drawnIn, toWide(text.caption()), shown.width, shown.height).pixels);
+                  drawnText(drawnIn, toWideText(text.caption()), shown.width, shown.height).pixels);
     }
 
     // Decided by each text: the digits of an entry are the face's own in both editions; the

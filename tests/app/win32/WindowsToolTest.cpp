@@ -1,18 +1,15 @@
-// The whole tool in its real Win32 windows: keys sent as window messages to the real
-// input box, then the result box, the memo, the readout's pixels and the real message box
-// as the user would meet them. And the program itself, started as a process.
+// The whole tool in its real Win32 windows, where Windows has its own: the window's native
+// geometry, caption and icon, the system's message box, what Microsoft Active
+// Accessibility tells, and the program itself started as a process (the rest of the
+// tool's behaviour: ToolTest.cpp, on both window systems).
 #include "app/Program.h"
 #include "app/TConversionScheme.h"
-#include "conversion/ConversionSettings.h"
-#include "core/Cp1251.h"
-#include "led/LedRenderer.h"
-#include "tests/app/WarningLines.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/win32/Window.h"
 #include "tests/win/win32/ShownBox.h"
 #include "tests/win/win32/WindowsPath.h"
-#include "win/KeyInput.h"
 #include "win/TApplication.h"
 #include "win/TEdit.h"
-#include "win/win32/TControlImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +25,12 @@ namespace {
 
 HWND windowOf(const TKWin& component)
 {
-    return implOf(*component.window()).hwnd;
+    return windowOf(*component.window());
 }
 
 // The program as it runs: the scheme built, the start step taken, the window shown. The
 // real message box is shown; a test that expects one answers it.
-class Tool : public ::testing::Test
+class WindowsTool : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -50,142 +47,36 @@ protected:
 
     TEdit& input() const { return scheme.InputEdit->edit(); }
 
-    // Types into the input box: '\b' Backspace, '~' Ctrl+A (the whole text selected, so
-    // that the next key replaces it); everything else as typed.
-    void type(const std::string& keys)
-    {
-        for (char c : keys) {
-            if (c == '\b')
-                pressKey(input(), Key::backspace);
-            else if (c == '~')
-                pressLetter(input(), 'A', keyControl);
-            else
-                typeText(input(), std::string(1, c));
-        }
-    }
-
-    std::string inputText() const { return input().text(); }
+    void type(const std::string& keys) { typeText(input(), keys); }
     std::string resultText() const { return scheme.ResultEdit->edit().text(); }
-    std::string memoText() const { return scheme.MessageMemo->memo().text(); }
-
-    // The readout's pixels equal a fresh rendering of `text` in the scheme's colours.
-    void expectReadoutShows(const std::string& text) const
-    {
-        const PixelImage shown = scheme.Readout->window()->grab();
-        ASSERT_EQ(shown.width, 285);
-        ASSERT_EQ(shown.height, 20);
-        PixelImage expected;
-        expected.resize(shown.width, shown.height);
-        renderLed(expected, text, 0, false,
-                  LedColors{rgbColor(0, 0, 0), rgbColor(0, 255, 0), rgbColor(0, 128, 0)});
-        EXPECT_EQ(shown.pixels, expected.pixels) << "readout should show " << text;
-    }
 
     TConversionScheme scheme;
 };
 
-TEST_F(Tool, TheWindowAsItStarts)
+TEST_F(WindowsTool, TheWindowAsItStarts)
 {
     const TForm& form = scheme.MainWindow->form();
     EXPECT_TRUE(form.showing());
     EXPECT_EQ(form.width(), 332);
     EXPECT_EQ(form.height(), 224);
     RECT r{};
-    GetWindowRect(implOf(form).hwnd, &r);
+    GetWindowRect(windowOf(form), &r);
     EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - 332) / 2); // centred
     EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - 224) / 2);
     EXPECT_TRUE(form.hasIcon());
     wchar_t caption[64] = {};
-    GetWindowTextW(implOf(form).hwnd, caption, 64);
+    GetWindowTextW(windowOf(form), caption, 64);
     EXPECT_STREQ(caption, L"перевод виброскорости из  дБ в м/с");
     // The children sit in the real client area, at their places.
     RECT box{};
     GetWindowRect(windowOf(*scheme.InputEdit), &box);
     POINT origin{0, 0};
-    ClientToScreen(implOf(form).hwnd, &origin);
+    ClientToScreen(windowOf(form), &origin);
     EXPECT_EQ(box.left - origin.x, 20);
     EXPECT_EQ(box.top - origin.y, 40);
-
-    EXPECT_EQ(inputText(), "");
-    EXPECT_EQ(resultText(), "");
-    EXPECT_EQ(memoText(), "");
-    expectReadoutShows(std::string(19, '-'));
 }
 
-TEST_F(Tool, EveryKeystrokeConverts)
-{
-    const struct
-    {
-        const char* keys;
-        const char* result;
-    } entries[] = {
-        {"20", "0.000000499999999502977"}, {"0.5", "0.0000000529626862575483"},
-        {"100", "0.00499999997514887"},    {"1e2", "0.00499999997514887"},
-        {"120.5", "0.0529626859416643"},
-    };
-    for (const auto& e : entries) {
-        type("~");
-        type(e.keys);
-        EXPECT_EQ(inputText(), e.keys);
-        EXPECT_EQ(resultText(), e.result) << e.keys;
-        EXPECT_EQ(memoText(), "") << e.keys;
-        expectReadoutShows(e.result);
-    }
-}
-
-TEST_F(Tool, EntriesThatAreNotConvertedAreRepairedOrWarnedAbout)
-{
-    const struct
-    {
-        const char* keys; // typed after "20"
-        const char* inputAfter;
-        int caretAfter;
-        int warningLines;
-    } cases[] = {
-        {"~-5", "-5", 2, 1}, {"~-", "-", 1, 0},  {"~0", "0", 1, 1},
-        {"x", "20", 2, 0},   {"~\b", "0", 0, 0}, // emptied: "0", unconverted
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.keys);
-        type("~20");
-        ASSERT_EQ(resultText(), "0.000000499999999502977");
-        type(c.keys);
-        EXPECT_EQ(inputText(), c.inputAfter);
-        EXPECT_EQ(input().caretPos(), c.caretAfter);
-        EXPECT_EQ(resultText(), "0.000000499999999502977");
-        expectReadoutShows("0.000000499999999502977");
-        EXPECT_EQ(memoText(), vibroconv::warningLines(c.warningLines));
-    }
-}
-
-// A refused key leaves the caret where the user had put it, so the next digit lands there.
-TEST_F(Tool, ARefusedKeyLeavesTheCaretWhereTheUserPutIt)
-{
-    type("~20");
-    pressKey(input(), Key::home);
-    type("1");
-    pressKey(input(), Key::end);
-    type("a");
-    EXPECT_EQ(inputText(), "120");
-    EXPECT_EQ(input().caretPos(), 3);
-    type("5");
-    EXPECT_EQ(inputText(), "1205");
-    EXPECT_EQ(resultText(), "88913965176776900000000000000000000000000000000000000"); // 1205 dB
-}
-
-TEST_F(Tool, WarningsAccumulateUntilTheNextComputedEntry)
-{
-    type("-");
-    EXPECT_EQ(memoText(), "");
-    type("555");
-    EXPECT_EQ(memoText(), vibroconv::warningLines(3));
-    EXPECT_EQ(resultText(), "");
-    type("~20");
-    EXPECT_EQ(memoText(), "");
-    EXPECT_EQ(resultText(), "0.000000499999999502977");
-}
-
-TEST_F(Tool, AnOverflowingResultRaisesTheCalculationErrorBoxOwnedByTheWindow)
+TEST_F(WindowsTool, AnOverflowingResultRaisesTheCalculationErrorBoxOwnedByTheWindow)
 {
     type("700");
     const std::string before = resultText();
@@ -193,48 +84,16 @@ TEST_F(Tool, AnOverflowingResultRaisesTheCalculationErrorBoxOwnedByTheWindow)
     ASSERT_TRUE(shown.seen);
     EXPECT_EQ(shown.caption, L"String-Debug");
     EXPECT_EQ(shown.text.rfind(L"Ошибка вычисления в элементе MathEval\r\n", 0), 0u)
-        << fromWide(shown.text);
-    EXPECT_EQ(shown.owner, implOf(scheme.MainWindow->form()).hwnd);
+        << toCp1251(shown.text);
+    EXPECT_EQ(shown.owner, windowOf(scheme.MainWindow->form()));
     EXPECT_TRUE(shown.modal);
     EXPECT_EQ(shown.buttons, 1);
-    EXPECT_EQ(inputText(), "7000");
     EXPECT_EQ(resultText(), before);
-    // The tool goes on working.
-    type("\b");
-    EXPECT_EQ(resultText(), before);
-    type("~20");
-    EXPECT_EQ(resultText(), "0.000000499999999502977");
-    expectReadoutShows("0.000000499999999502977");
-}
-
-TEST_F(Tool, KeyboardNavigationWrapsOverTheThreeBoxes)
-{
-    TControl* in = scheme.InputEdit->window();
-    TControl* memo = scheme.MessageMemo->window();
-    TControl* out = scheme.ResultEdit->window();
-    const struct
-    {
-        TControl* from;
-        Key key;
-        unsigned modifiers;
-        TControl* to;
-    } steps[] = {
-        {in, Key::tab, 0, memo},       {memo, Key::tab, 0, out},  {out, Key::tab, 0, in},
-        {in, Key::tab, keyShift, out}, {in, Key::down, 0, memo},  {in, Key::pageDown, 0, memo},
-        {out, Key::up, 0, memo},       {in, Key::pageUp, 0, out}, {memo, Key::down, 0, memo},
-    };
-    for (const auto& s : steps) {
-        s.from->setFocus();
-        ASSERT_TRUE(s.from->focused());
-        pressKey(*s.from, s.key, s.modifiers);
-        EXPECT_TRUE(s.to->focused()) << int(s.key);
-    }
-    EXPECT_EQ(memoText(), "");
 }
 
 // What a screen reader is told: the boxes by their labels, the readout by its label and
 // with the text it shows as its value.
-TEST_F(Tool, AssistiveTechnologyReadsNamesAndTheReadoutsText)
+TEST_F(WindowsTool, AssistiveTechnologyReadsNamesAndTheReadoutsText)
 {
     VARIANT self{};
     self.vt = VT_I4;
@@ -297,7 +156,7 @@ HWND onlyWindowOf(const std::wstring& arguments, DWORD flags, PROCESS_INFORMATIO
 
 // "/ih" shows only the information box, without an owner, and the program ends with 0 once
 // it is answered.
-TEST(Program, InformationSwitchShowsOnlyItsBox)
+TEST(WindowsProgram, InformationSwitchShowsOnlyItsBox)
 {
     PROCESS_INFORMATION process{};
     HWND box = onlyWindowOf(L"/ih", 0, process);
@@ -320,7 +179,7 @@ TEST(Program, InformationSwitchShowsOnlyItsBox)
 
 // Help asked for where there is no console ("/?" from a shortcut or the Run box): a
 // message box whose paragraphs are whole lines, for the box to wrap at its width.
-TEST(Program, HelpWithoutAConsoleIsABoxOfWholeParagraphs)
+TEST(WindowsProgram, HelpWithoutAConsoleIsABoxOfWholeParagraphs)
 {
     PROCESS_INFORMATION process{};
     HWND box = onlyWindowOf(L"/?", DETACHED_PROCESS, process);
@@ -328,10 +187,10 @@ TEST(Program, HelpWithoutAConsoleIsABoxOfWholeParagraphs)
     wchar_t text[2048] = {};
     GetDlgItemTextW(box, 0xFFFF, text, 2048);
     const std::wstring shown = text;
-    EXPECT_EQ(shown.rfind(L"Usage: vibroconv [/ih]\n", 0), 0u) << fromWide(shown);
+    EXPECT_EQ(shown.rfind(L"Usage: vibroconv [/ih]\n", 0), 0u) << toCp1251(shown);
     EXPECT_NE(shown.find(L"every keystroke, shown as text and on a seven-segment readout."),
               std::wstring::npos)
-        << fromWide(shown);
+        << toCp1251(shown);
     EXPECT_EQ(shown.find(L"-display"), std::wstring::npos);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(WaitForSingleObject(process.hProcess, 20000), WAIT_OBJECT_0);

@@ -1,15 +1,16 @@
 // The window layer on Qt's offscreen platform, where it is Qt's own: the widgets the
 // controls are made of, their text, palette, frames and painting, and the real message box.
 #include "core/MessageBox.h"
-#include "tests/win/WindowTesting.h"
+#include "tests/support/Grab.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/WindowTesting.h"
+#include "tests/support/qt/Widget.h"
 #include "tests/win/qt/Contrast.h"
-#include "win/KeyInput.h"
 #include "win/TEdit.h"
 #include "win/TForm.h"
 #include "win/TImageControl.h"
 #include "win/TMemo.h"
 #include "win/TStaticText.h"
-#include "win/qt/TControlImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,6 @@
 using namespace flowkit;
 
 namespace {
-
-QWidget* widgetOf(const TControl& c)
-{
-    return implOf(c).widget;
-}
 
 // A colour of the desktop's palette, as 0xRRGGBB.
 std::uint32_t desktopRgb(QPalette::ColorRole role)
@@ -107,7 +103,7 @@ TEST(MemoBox, SettingsOfTheWarningBox)
 {
     TForm form;
     TMemo memo(&form);
-    memo.setScrollBars(scrollNone);
+    memo.setScrollBars(ScrollBars::none);
     memo.setWordWrap(true);
     memo.setHideSelection(false);
     auto* box = static_cast<QPlainTextEdit*>(widgetOf(memo));
@@ -137,13 +133,13 @@ TEST(Look, EdgesArePaintedInTheDesktopsShades)
     TEdit edit(&form);
     edit.setBounds(0, 0, 100, 20);
     edit.setColor(clWindow);
-    edit.setLook(lookSunken);
-    PixelImage sunken = edit.grab();
+    edit.setLook(Look::sunken);
+    PixelImage sunken = grab(edit);
     EXPECT_EQ(sunken.pixel(0, 0) & 0xFFFFFF, desktopRgb(QPalette::Dark));   // outer shadow
     EXPECT_EQ(sunken.pixel(1, 1) & 0xFFFFFF, desktopRgb(QPalette::Shadow)); // inner shadow
     EXPECT_EQ(sunken.pixel(99, 19) & 0xFFFFFF, desktopRgb(QPalette::Light));
-    edit.setLook(lookFlat);
-    PixelImage flat = edit.grab();
+    edit.setLook(Look::flat);
+    PixelImage flat = grab(edit);
     EXPECT_EQ(flat.pixel(0, 0) & 0xFFFFFF, 0x646464u); // thin border
     EXPECT_EQ(flat.pixel(1, 1) & 0xFFFFFF, desktopRgb(QPalette::Base));
 }
@@ -159,9 +155,9 @@ TEST(Look, ColoursAndFonts)
     label.setColor(clBtnFace);
     memo.setColor(cl3DLight);
     edit.setColor(rgbColor(255, 0, 0));
-    EXPECT_EQ(label.grab().pixel(25, 10) & 0xFFFFFF, desktopRgb(QPalette::Window));
-    EXPECT_EQ(memo.grab().pixel(25, 10) & 0xFFFFFF, desktopRgb(QPalette::Midlight));
-    EXPECT_EQ(edit.grab().pixel(25, 10) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(grab(label).pixel(25, 10) & 0xFFFFFF, desktopRgb(QPalette::Window));
+    EXPECT_EQ(grab(memo).pixel(25, 10) & 0xFFFFFF, desktopRgb(QPalette::Midlight));
+    EXPECT_EQ(grab(edit).pixel(25, 10) & 0xFFFFFF, 0xFF0000u);
 
     label.setFont(TFontRec{"MS Sans Serif", 8, 0, 0, 1}); // not installed here
     EXPECT_EQ(widgetOf(label)->font().family(),
@@ -209,7 +205,7 @@ TEST(Look, SystemColoursFollowTheDesktopAndTextStaysReadable)
             SCOPED_TRACE(std::to_string(c.color & 0xFF) + (&desktop == &dark ? " dark" : ""));
             const QWidget* w = widgetOf(*c.control);
             const QColor back = desktop.color(c.background);
-            EXPECT_EQ(c.control->grab().pixel(25, 10) & 0xFFFFFF, back.rgb() & 0xFFFFFFu);
+            EXPECT_EQ(grab(*c.control).pixel(25, 10) & 0xFFFFFF, back.rgb() & 0xFFFFFFu);
             // Labels draw their text in WindowText, the boxes theirs in Text.
             const QColor text =
                 w->palette().color(c.control == &label ? QPalette::WindowText : QPalette::Text);
@@ -244,7 +240,7 @@ TEST(Navigation, ShiftTabGoesBackWhicheverKeyQtGets)
 TEST(Form, OuterSizeFrameAndBorder)
 {
     TForm form;
-    form.setBorderStyle(borderDialog);
+    form.setBorderStyle(BorderStyle::dialog);
     form.setBounds(10, 20, 332, 224);
     EXPECT_EQ(form.width(), 332);
     EXPECT_EQ(form.height(), 224);
@@ -318,7 +314,7 @@ TEST(MessageBoxHook, RealBoxShowsTextAndCaptionWithOkOnly)
     TForm form;
     form.setBounds(100, 100, 200, 100);
     form.show();
-    QWidget* window = implOf(form).widget;
+    QWidget* window = widgetOf(form);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     // Lines separated by "\r\n" reach the box, and screen readers, as plain line breaks.
     shown = showAndAnswer("Error\r\nat 2", "String-Debug");

@@ -1,15 +1,16 @@
 // The window layer on the Win32 API: real EDIT and STATIC controls and our own windows,
 // driven with window messages as the keyboard sends them.
 #include "core/MessageBox.h"
-#include "tests/win/WindowTesting.h"
+#include "tests/support/Grab.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/WindowTesting.h"
+#include "tests/support/win32/Window.h"
 #include "tests/win/win32/ShownBox.h"
-#include "win/KeyInput.h"
 #include "win/TEdit.h"
 #include "win/TForm.h"
 #include "win/TImageControl.h"
 #include "win/TMemo.h"
 #include "win/TStaticText.h"
-#include "win/win32/TControlImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,6 @@
 using namespace flowkit;
 
 namespace {
-
-HWND windowOf(const TControl& c)
-{
-    return implOf(c).hwnd;
-}
 
 LONG_PTR styleOf(const TControl& c)
 {
@@ -46,7 +42,7 @@ TEST(EditBox, TextCrossesTheEdgeAsWindows1251)
     TForm form;
     TEdit edit(&form);
     edit.setText(cp("дБ №5"));
-    EXPECT_EQ(windowText(windowOf(edit)), L"дБ №5");
+    EXPECT_EQ(windowTextOf(windowOf(edit)), L"дБ №5");
 
     // As an input method would type them.
     SetWindowTextW(windowOf(edit), L"a\u00e9\u4e2d\U0001F600b");
@@ -69,7 +65,7 @@ TEST(MemoBox, SettingsOfTheWarningBoxKeepTheBoxAsItWas)
     ChangeLog log(memo);
     // Styles an edit control takes only when it is made: the box gets a new window.
     memo.setHideSelection(false);
-    memo.setScrollBars(scrollNone);
+    memo.setScrollBars(ScrollBars::none);
     memo.setWordWrap(true);
     const LONG_PTR style = styleOf(memo);
     EXPECT_TRUE(style & ES_MULTILINE);
@@ -114,14 +110,14 @@ TEST(Look, SystemColoursAndFonts)
     label.setColor(clBtnFace);
     memo.setColor(cl3DLight);
     edit.setColor(rgbColor(255, 0, 0));
-    EXPECT_EQ(label.grab().pixel(25, 10), rgbOfSystem(COLOR_BTNFACE));
-    EXPECT_EQ(memo.grab().pixel(25, 10), rgbOfSystem(COLOR_3DLIGHT));
-    EXPECT_EQ(edit.grab().pixel(25, 10), 0xFFFF0000u);
+    EXPECT_EQ(grab(label).pixel(25, 10), rgbOfSystem(COLOR_BTNFACE));
+    EXPECT_EQ(grab(memo).pixel(25, 10), rgbOfSystem(COLOR_3DLIGHT));
+    EXPECT_EQ(grab(edit).pixel(25, 10), 0xFFFF0000u);
 
     // 8 points at 96 dots per inch; the named face where it is installed.
     label.setFont(TFontRec{"No Such Face Anywhere", 8, fsBold | fsUnderline, 0, 1});
     LOGFONTW font{};
-    GetObjectW(implOf(label).hfont, sizeof font, &font);
+    GetObjectW(fontOf(label), sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -11);
     EXPECT_EQ(font.lfWeight, FW_BOLD);
     EXPECT_TRUE(font.lfUnderline);
@@ -145,18 +141,61 @@ TEST(Look, SystemColoursAndFonts)
         reinterpret_cast<LPARAM>(&installed), 0);
     ReleaseDC(nullptr, dc);
     ASSERT_FALSE(installed.empty());
-    label.setFont(TFontRec{fromWide(installed), 11, 0, 0, 1});
-    GetObjectW(implOf(label).hfont, sizeof font, &font);
+    label.setFont(TFontRec{toCp1251(installed), 11, 0, 0, 1});
+    GetObjectW(fontOf(label), sizeof font, &font);
     EXPECT_EQ(std::wstring(font.lfFaceName), installed);
     EXPECT_EQ(font.lfHeight, -15);
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(windowOf(label), WM_GETFONT, 0, 0)),
-              implOf(label).hfont);
+              fontOf(label));
+}
+
+// A tooltip's font goes with the tooltip, and is made anew when the display's scaling
+// changes (the system tells a form so with WM_DPICHANGED, and the control's window then
+// has the new dots per inch).
+TEST(Hint, TheTooltipsFontGoesWithItAndFollowsTheScaling)
+{
+    TForm form;
+    form.setBounds(100, 100, 200, 100);
+    auto label = std::make_unique<TStaticText>(&form);
+    label->setBounds(10, 10, 50, 20);
+    const auto tooltipFont = [&] {
+        HWND tooltip = tooltipOf(*label);
+        return tooltip ? reinterpret_cast<HFONT>(SendMessageW(tooltip, WM_GETFONT, 0, 0)) : nullptr;
+    };
+    const auto height = [](HFONT font) {
+        LOGFONTW f{};
+        GetObjectW(font, sizeof f, &f);
+        return f.lfHeight;
+    };
+    const LONG at96 = -MulDiv(8, 96, 72); // Tahoma 8, the tooltips' font unless set
+
+    label->setHint("first");
+    HFONT first = tooltipFont();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(height(first), at96);
+    label->setHint("");
+    EXPECT_EQ(GetObjectType(first), 0u); // deleted with its tooltip
+
+    label->setHint("second");
+    HFONT second = tooltipFont();
+    ASSERT_NE(second, nullptr);
+    RECT r{};
+    GetWindowRect(windowOf(form), &r);
+    const UINT dpi = GetDpiForWindow(windowOf(form));
+    SendMessageW(windowOf(form), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&r));
+    HFONT rescaled = tooltipFont();
+    EXPECT_NE(rescaled, second);
+    EXPECT_EQ(GetObjectType(second), 0u);
+    EXPECT_EQ(height(rescaled), -MulDiv(8, int(GetDpiForWindow(windowOf(*label))), 72));
+
+    label.reset();
+    EXPECT_EQ(GetObjectType(rescaled), 0u);
 }
 
 TEST(Form, OuterSizeFrameAndBorder)
 {
     TForm form;
-    form.setBorderStyle(borderDialog);
+    form.setBorderStyle(BorderStyle::dialog);
     form.setBounds(10, 20, 332, 224);
     EXPECT_EQ(form.width(), 332);
     EXPECT_EQ(form.height(), 224);
@@ -243,6 +282,6 @@ TEST(Accessibility, NamesAndTheImagesText)
     EXPECT_EQ(role.lVal, ROLE_SYSTEM_STATICTEXT);
     image.setAccessibleText("-");
     EXPECT_EQ(text(picture, true), L"-");
-    EXPECT_EQ(windowText(windowOf(image)), L"-"); // also its window's text
+    EXPECT_EQ(windowTextOf(windowOf(image)), L"-"); // also its window's text
     picture->Release();
 }

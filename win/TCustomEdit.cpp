@@ -1,0 +1,172 @@
+// Every edit box's behaviour, whatever the window system: its text and positions in the
+// layer's characters, the length limit, and the change reports.
+#include "win/TCustomEditImpl.h"
+
+#include "core/LineBreaks.h"
+#include "win/TControlImpl.h"
+#include "win/TextPositions.h"
+
+#include <algorithm>
+
+namespace flowkit {
+
+namespace {
+
+// The box holds a line break as "\n" alone where the layer's text has "\r\n".
+bool holdsBreaksAsLf(const TCustomEdit::BoxData& d, const NativeBox& box)
+{
+    return d.multiLine && box.lineBreak() == u"\n";
+}
+
+// What a line break of the box's text counts as in the layer's positions.
+int breakWidth(const TCustomEdit::BoxData& d, const NativeBox& box)
+{
+    return holdsBreaksAsLf(d, box) ? 2 : 1;
+}
+
+// The longest start of `text` that is at most `limit` characters long; a line break
+// "\r\n" is never cut in half.
+std::string cutToLimit(std::string text, int limit)
+{
+    if (limit <= 0 || text.size() <= std::size_t(limit))
+        return text;
+    std::size_t end = std::size_t(limit);
+    if (text[end - 1] == '\r' && text[end] == '\n')
+        --end;
+    text.resize(end);
+    return text;
+}
+
+// The limit of the box: the one given, else the box's own (none in a multi-line box).
+int limitOf(const TCustomEdit::BoxData& d)
+{
+    return d.maxLength > 0 ? d.maxLength : d.multiLine ? 0 : 32767;
+}
+
+} // namespace
+
+NativeBox* nativeBoxOf(const TCustomEdit& box)
+{
+    return dynamic_cast<NativeBox*>(nativeOf(box));
+}
+
+void TCustomEdit::BoxData::textChanged(bool edit)
+{
+    ControlEvents::textChanged(edit);
+    const NativeBox* w = nativeBoxOf(box());
+    if (ownChanges > 0 || !w)
+        return;
+    std::u16string now = w->text();
+    if (!edit && now == lastText)
+        return;
+    lastText = std::move(now);
+    caret.textChanged();
+    if (box().onChange)
+        box().onChange();
+}
+
+TCustomEdit::TCustomEdit(TControl* parent, std::unique_ptr<BoxData> (*makeData)(TCustomEdit& box))
+    : TControl(parent), b_(makeData(*this))
+{
+    if (NativeWindow* p = parentWindow())
+        attach(createBox(*p, *b_, b_->multiLine), true);
+    setTabStop(true);
+    setColor(clWindow);
+    setMaxLength(0);
+}
+
+TCustomEdit::~TCustomEdit()
+{
+    destroyWindow();
+}
+
+std::string TCustomEdit::text() const
+{
+    const NativeBox* w = nativeBoxOf(*this);
+    if (!w)
+        return {};
+    std::string text = fromUnits(w->text());
+    return holdsBreaksAsLf(*b_, *w) ? toCrLf(text) : text;
+}
+
+void TCustomEdit::setText(const std::string& text)
+{
+    NativeBox* w = nativeBoxOf(*this);
+    if (!w)
+        return;
+    // Cut to the limit in the layer's characters, and given to the box as it holds them.
+    std::string shown = cutToLimit(b_->multiLine ? toCrLf(text) : text, limitOf(*b_));
+    if (holdsBreaksAsLf(*b_, *w))
+        shown = toLf(shown);
+    ++b_->ownChanges;
+    b_->caret.textChanged();
+    w->setText(toUnits(shown));
+    b_->lastText = w->text();
+    --b_->ownChanges;
+    if (onChange)
+        onChange();
+}
+
+int TCustomEdit::selStart() const
+{
+    const NativeBox* w = nativeBoxOf(*this);
+    if (!w)
+        return 0;
+    return fromUnitPosition(w->text(), w->selection().from, breakWidth(*b_, *w));
+}
+
+int TCustomEdit::selLength() const
+{
+    const NativeBox* w = nativeBoxOf(*this);
+    if (!w)
+        return 0;
+    const std::u16string text = w->text();
+    const NativeBox::Selection s = w->selection();
+    const int width = breakWidth(*b_, *w);
+    return fromUnitPosition(text, s.to, width) - fromUnitPosition(text, s.from, width);
+}
+
+void TCustomEdit::setSelection(int start, int length)
+{
+    NativeBox* w = nativeBoxOf(*this);
+    if (!w)
+        return;
+    const std::u16string text = w->text();
+    const int width = breakWidth(*b_, *w);
+    start = std::max(start, 0);
+    w->setSelection(toUnitPosition(text, start, width),
+                    toUnitPosition(text, start + std::max(length, 0), width));
+}
+
+void TCustomEdit::setReadOnly(bool on)
+{
+    if (NativeBox* w = nativeBoxOf(*this))
+        w->setReadOnly(on);
+}
+
+bool TCustomEdit::readOnly() const
+{
+    const NativeBox* w = nativeBoxOf(*this);
+    return w && w->readOnly();
+}
+
+void TCustomEdit::setMaxLength(int length)
+{
+    b_->maxLength = std::max(length, 0);
+    if (NativeBox* w = nativeBoxOf(*this))
+        w->setMaxLength(limitOf(*b_));
+}
+
+void TCustomEdit::setAlignment(Alignment alignment)
+{
+    if (NativeBox* w = nativeBoxOf(*this))
+        w->setAlignment(alignment);
+}
+
+void TCustomEdit::setHideSelection(bool on)
+{
+    if (NativeBox* w = nativeBoxOf(*this))
+        w->setHideSelection(on);
+}
+
+} // namespace flowkit
