@@ -15,10 +15,13 @@ struct LineData final : TCustomEdit::BoxData
     void inputBegins() override { caret.eventBegins(box().selStart()); }
     void inputEnds() override
     {
-        auto& edit = static_cast<TEdit&>(box());
-        if (caret.eventEnds(edit.selStart()) && edit.onCaretMove)
-            edit.onCaretMove();
+        if (caret.eventEnds(box().selStart()) && edit && edit->onCaretMove)
+            edit->onCaretMove();
     }
+
+    // The box as a TEdit once it is one: the native box already tells of events (a new
+    // font, say) while the TCustomEdit part is being made, before onCaretMove exists.
+    TEdit* edit = nullptr;
 };
 
 } // namespace
@@ -28,6 +31,7 @@ TEdit::TEdit(TControl* parent)
           return std::make_unique<LineData>(box);
       })
 {
+    static_cast<LineData&>(data()).edit = this;
 }
 
 TEdit::~TEdit()
