@@ -93,9 +93,11 @@ private:
     }
 
     // Lines are looked up in trials of `trialLines`; a trial that finds fewer than one in
-    // eight is followed by `restLines` lines not looked up.
+    // eight is followed by `restLines` lines not looked up. A trial of new lines costs about
+    // a quarter of a conversion a line (a fetch, and the line kept), so that lines that do
+    // not repeat pay for trials less than 1 % of their time.
     static constexpr std::uint32_t trialLines = 4096;
-    static constexpr std::uint32_t restLines = 61440;
+    static constexpr std::uint32_t restLines = 63 * trialLines;
 
     std::unique_ptr<Slot[]> slots_;
     std::uint32_t looked_ = 0;
