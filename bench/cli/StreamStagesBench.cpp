@@ -26,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -345,11 +346,17 @@ void stream(benchmark::State& state, const std::string& text,
     std::unique_ptr<OneProcessor> one;
     if (!twoLanes)
         one = std::make_unique<OneProcessor>();
+    // The wall time too, which the gain of two lanes is seen in.
+    std::chrono::steady_clock::duration wall{};
     for (auto _ : state) {
         Redirected::rewind();
+        const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(vibroconv::runStandardInput(makeRunner));
+        wall += std::chrono::steady_clock::now() - start;
     }
     perLine(state, lineCount);
+    state.counters["wall"] = std::chrono::duration<double>(wall).count() /
+                             static_cast<double>(state.iterations()) / lineCount;
 }
 
 std::unique_ptr<vibroconv::LineRunner> entryLines()
@@ -396,6 +403,9 @@ public:
                 const auto it = run.counters.find("line");
                 if (it != run.counters.end())
                     perLine_[run.run_name.function_name] = it->second.value * 1e9;
+                const auto wall = run.counters.find("wall");
+                if (wall != run.counters.end())
+                    wall_[run.run_name.function_name] = wall->second.value * 1e9;
             }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -404,7 +414,6 @@ public:
     {
         const double whole = find("wholeEntry");
         const double one = find("stream/levels, six decimals/one lane");
-        const double two = find("stream/levels, six decimals/two lanes");
         std::printf("\nns per line (medians)\n");
         std::printf("  stages: reading lines %.1f, lookup %.1f (a known line %.1f), handing "
                     "over %.2f,\n          conversion %.1f, result's text %.1f, writing %.1f; "
@@ -415,11 +424,13 @@ public:
         std::printf("  levels, six decimals:  stream %.1f on one lane, whole entry %.1f: the "
                     "stream's own cost %.1f (goal at most 15)\n",
                     one, whole, one - whole);
-        std::printf("                         two lanes %.1f (wall): %.2fx one lane\n", two,
-                    one / two);
-        std::printf("  levels, 0-6 decimals:  stream %.1f on one lane, %.1f on two (wall)\n",
-                    find("stream/levels, 0-6 decimals/one lane"),
-                    find("stream/levels, 0-6 decimals/two lanes"));
+        for (const char* input : {"six decimals", "0-6 decimals"}) {
+            const std::string name = std::string("stream/levels, ") + input;
+            const double oneWall = findWall(name + "/one lane");
+            const double twoWall = findWall(name + "/two lanes");
+            std::printf("  levels, %-13s wall time: %.1f on one lane, %.1f on two: %.2fx\n", input,
+                        oneWall, twoWall, oneWall / twoWall);
+        }
         for (const char* name : {"levels", "pairs"}) {
             const double eval = find(std::string("eval stream/") + name + "/one lane");
             const double floor = find(std::string("eval floor/") + name);
@@ -435,7 +446,12 @@ private:
         const auto it = perLine_.find(name);
         return it == perLine_.end() ? NAN : it->second;
     }
-    std::map<std::string, double> perLine_;
+    double findWall(const std::string& name) const
+    {
+        const auto it = wall_.find(name);
+        return it == wall_.end() ? NAN : it->second;
+    }
+    std::map<std::string, double> perLine_, wall_;
 };
 
 } // namespace
