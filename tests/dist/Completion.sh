@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
 # The bash completion of vibroconv-cli: what it offers for a few words typed, and that its
 # names are those the program knows (the lists in its messages about an unknown name).
-# Usage: Completion.sh COMPLETION-FILE VIBROCONV-CLI
+# Usage: Completion.sh COMPLETION-FILE VIBROCONV-CLI [EMULATOR]
+# EMULATOR, where the build has one, runs the program (qemu-i386 for an i386 build on a
+# kernel that runs no i386 programs).
 set -u
 source "$1"
 cli=$2
+emulator=${3:-}
+run_cli() {
+    if [ -n "$emulator" ]; then
+        "$emulator" "$cli" "$@"
+    else
+        "$cli" "$@"
+    fi
+}
 failed=0
 
 # complete WORDS...: what the completion offers for the last word, on one line.
@@ -40,9 +50,9 @@ expect "--csv" --ref iso-a --cs
 
 # The names offered are every name the program knows, and no other.
 names=$(complete_words --ref "")
-known=$("$cli" --ref '?' 2>&1 | sed -n 's/.*names: //p')
+known=$(run_cli --ref '?' 2>&1 | sed -n 's/.*names: //p')
 [ "$names" = "$known" ] || { echo "reference names: offered '$names', known '$known'"; failed=1; }
 units=$(complete_words --unit "")
-known=$("$cli" --unit '?' 2>&1 | sed -n 's/.*units: //p' | sed 's/[a-z]*: //g; s/;//g')
+known=$(run_cli --unit '?' 2>&1 | sed -n 's/.*units: //p' | sed 's/[a-z]*: //g; s/;//g')
 [ "$units" = "$known" ] || { echo "units: offered '$units', known '$known'"; failed=1; }
 exit $failed
