@@ -12,7 +12,10 @@
 
 namespace vibroconv {
 
-class Lane
+// Each lane on cache lines of its own: the two lanes write their output and their memo's
+// counts at every line, and were one line shared, the two processors would hand it back and
+// forth at each write (it cost a third of the processor time of two lanes).
+class alignas(64) Lane
 {
 public:
     explicit Lane(std::unique_ptr<LineRunner> runner);
