@@ -1,5 +1,5 @@
 // One lane of the standard-input pipeline (StandardInput.h): a runner, and the output and
-// messages of the lines it ran in a block. For a runner whose output depends on the line
+// messages of the lines it ran last. For a runner whose output depends on the line
 // alone, a line seen before is answered with the text it gave then (ResultMemo.h).
 #pragma once
 

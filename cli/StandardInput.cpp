@@ -7,6 +7,8 @@
 #include "cli/LineScan.h"
 #include "cli/Output.h"
 
+#include <array>
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -15,23 +17,84 @@ namespace vibroconv {
 
 namespace {
 
-// The second lane's part of a block: it counts the lines of the first part itself, so that
-// the first lane starts at once.
-struct SecondPart
+// A part of a block, its lines' output and messages once a lane has run it.
+struct alignas(64) Piece
 {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    unsigned long long firstNumber = 0;
+    bool ok = true;
+    std::string out, err;
+};
+
+// A large block in pieces that the two lanes take one at a time, each the next piece left
+// when it has finished its last: a lane on a slower or busier processor takes fewer, and
+// both end at about the same time.
+class SharedBlock
+{
+public:
+    static constexpr std::size_t pieceCount = 16;
+
+    // Cuts [begin, end) into pieces at line ends, the first line numbered `firstNumber`;
+    // the number of lines.
+    unsigned long long cut(const char* begin, const char* end, unsigned long long firstNumber,
+                           bool atStart)
+    {
+        atStart_ = atStart;
+        next_.store(0, std::memory_order_relaxed);
+        const std::size_t size = static_cast<std::size_t>(end - begin);
+        const char* from = begin;
+        unsigned long long number = firstNumber;
+        for (std::size_t i = 0; i < pieceCount; ++i) {
+            // The piece ends after the line its share of the bytes ends in (an empty piece
+            // where a long line has taken its share already).
+            const char* to = end;
+            if (i + 1 < pieceCount) {
+                const char* const share = begin + size * (i + 1) / pieceCount;
+                to = share <= from ? from : findNewline(share - 1) + 1;
+            }
+            Piece& piece = pieces_[i];
+            piece.begin = from;
+            piece.end = to;
+            piece.firstNumber = number;
+            number += countNewlines(from, to);
+            from = to;
+        }
+        return number - firstNumber;
+    }
+
+    // Runs pieces in `lane` until none is left.
+    void take(Lane& lane)
+    {
+        for (std::size_t i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < pieceCount;) {
+            Piece& piece = pieces_[i];
+            lane.out.clear();
+            lane.err.clear();
+            piece.ok = lane.run(piece.begin, piece.end, piece.firstNumber, atStart_ && i == 0);
+            // The lane gets the piece's old room, so that every buffer keeps its room.
+            lane.out.swap(piece.out);
+            lane.err.swap(piece.err);
+        }
+    }
+
+    const std::array<Piece, pieceCount>& pieces() const { return pieces_; }
+
+private:
+    std::array<Piece, pieceCount> pieces_;
+    std::atomic<std::size_t> next_{0};
+    bool atStart_ = false;
+};
+
+// The second lane's task: pieces of the shared block.
+struct SecondLaneTask
+{
+    SharedBlock* block;
     Lane* lane;
-    const char* blockBegin;
-    const char* begin;
-    const char* end;
-    unsigned long long firstNumber; // of the block's first line
-    bool ok;
 
     static void run(void* data)
     {
-        auto& part = *static_cast<SecondPart*>(data);
-        part.ok =
-            part.lane->run(part.begin, part.end,
-                           part.firstNumber + countNewlines(part.blockBegin, part.begin), false);
+        const auto& task = *static_cast<SecondLaneTask*>(data);
+        task.block->take(*task.lane);
     }
 };
 
@@ -39,10 +102,10 @@ struct SecondPart
 
 // Lines are streamed in blocks (InputBlocks.h): a block ends where the next line would
 // have to be waited for (so a person typing sees each result at once), or when it is large.
-// A large block is split at the line nearest its middle, and both parts are run at the same
-// time, when the process may use two processors, each in its own lane with its own runner;
-// each lane finds the lines of its part itself. The outputs are written in the order of the
-// lines. The lanes' buffers keep their room from block to block, so memory stays flat.
+// When the process may use two processors, a large block is cut into pieces at line ends,
+// and two lanes, each with its own runner, run the pieces at the same time, each taking the
+// next piece left. The outputs are written in the order of the lines. The buffers keep
+// their room from block to block, so memory stays flat.
 int runStandardInput(const std::function<std::unique_ptr<LineRunner>()>& makeRunner)
 {
     // A block of fewer bytes is not worth a hand-over to the second lane.
@@ -52,6 +115,7 @@ int runStandardInput(const std::function<std::unique_ptr<LineRunner>()>& makeRun
     Lane first(makeRunner());
     Lane second(makeRunner());
     HelperThread helper;
+    SharedBlock shared;
     InputBlocks input;
     unsigned long long done = 0;
     bool allOk = true;
@@ -60,25 +124,28 @@ int runStandardInput(const std::function<std::unique_ptr<LineRunner>()>& makeRun
     while (input.next(block)) {
         const char* const begin = block.data();
         const char* const end = begin + block.size();
-        const char* const middle =
-            twoLanes && block.size() >= splitFrom ? findNewline(begin + block.size() / 2) + 1 : end;
-        for (Lane* lane : {&first, &second})
-            lane->out.clear(), lane->err.clear();
-        SecondPart part{&second, begin, middle, end, done + 1, true};
-        if (middle != end)
-            helper.start(&SecondPart::run, &part);
-        allOk = first.run(begin, middle, done + 1, atStart) && allOk;
-        done += first.lines();
-        if (middle != end) {
+        if (!twoLanes || block.size() < splitFrom) {
+            first.out.clear();
+            first.err.clear();
+            allOk = first.run(begin, end, done + 1, atStart) && allOk;
+            done += first.lines();
+            writeOut(first.out);
+            writeErr(first.err);
+        } else {
+            const unsigned long long lines = shared.cut(begin, end, done + 1, atStart);
+            SecondLaneTask task{&shared, &second};
+            helper.start(&SecondLaneTask::run, &task);
+            shared.take(first);
             helper.finish();
-            allOk = part.ok && allOk;
-            done += second.lines();
+            for (const Piece& piece : shared.pieces()) {
+                allOk = piece.ok && allOk;
+                writeOut(piece.out);
+            }
+            for (const Piece& piece : shared.pieces())
+                writeErr(piece.err);
+            done += lines;
         }
         atStart = false;
-        writeOut(first.out);
-        writeOut(second.out);
-        writeErr(first.err);
-        writeErr(second.err);
     }
     if (input.error() != 0) {
         writeErr(std::string("vibroconv-cli: read error: ") + std::strerror(input.error()) + "\n");
