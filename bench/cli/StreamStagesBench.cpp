@@ -5,6 +5,10 @@
 // the whole entry's: the difference is what the stream costs around the conversion. The same
 // for --eval, where the fields' reading and the kept program are the floor.
 //
+// Beside them, the processor's own instructions the conversion and the sine are defined by
+// (F2XM1, FYL2X, FSIN), and the C library's 64-bit functions the peers call, each per call
+// on arguments of the benchmarks' lines: the part of a line no stream can make cheaper.
+//
 // Times are CPU times (steadier than wall time on a shared machine), except for two lanes,
 // whose gain only the wall time shows. Every stage runs over the same lines, levels with six
 // decimals, of which (nearly) none repeats, so that every line is converted.
@@ -21,6 +25,7 @@
 #include "core/Cp1251.h"
 #include "core/NumberEntry.h"
 #include "core/TextNumbers.h"
+#include "core/X87.h"
 #include "expr/FormulaRunner.h"
 
 #include <benchmark/benchmark.h>
@@ -392,6 +397,61 @@ void fieldsAndProgram(benchmark::State& state, const char* formula, const std::s
     perLine(state, lineCount);
 }
 
+// The arguments of the instructions: what the conversion of levels in [0, 160) gives F2XM1
+// (the fraction of x log2 e, in [0, 1)) and what the pairs give the sine (%1 in [0, 1000)).
+std::vector<double> instructionArguments(double low, double high)
+{
+    Numbers numbers;
+    std::vector<double> values(4096);
+    for (double& v : values)
+        v = low + numbers.next() * (high - low);
+    return values;
+}
+
+// One instruction (or library function) per argument, each call waiting for the last, as
+// the steps of a line's conversion wait for each other: the argument takes a part of the
+// last result too small to change it (one multiplication and one addition more a call).
+template <typename Function>
+void perCall(benchmark::State& state, double low, double high, Function function)
+{
+    const std::vector<double> values = instructionArguments(low, high);
+    flowkit::Extended last = 0;
+    for (auto _ : state)
+        for (double v : values)
+            last = function(v + last * 0x1p-80L);
+    benchmark::DoNotOptimize(last);
+    perLine(state, static_cast<double>(values.size()));
+}
+
+void registerInstructions()
+{
+    namespace op = flowkit::fpu::x87;
+    const auto add = [](const char* name, auto function) {
+        benchmark::RegisterBenchmark(name, function)->Repetitions(5)->ReportAggregatesOnly(true);
+    };
+    add("x87/f2xm1", [](benchmark::State& state) {
+        perCall(state, 0, 1, [](flowkit::Extended f) { return op::powerOfTwoFraction(f); });
+    });
+    add("x87/fyl2x", [](benchmark::State& state) {
+        perCall(state, 1, 1000, [](flowkit::Extended x) { return op::log2(x); });
+    });
+    add("x87/fsin", [](benchmark::State& state) {
+        perCall(state, 0, 1000, [](flowkit::Extended x) { return op::sine(x); });
+    });
+    add("libm/exp", [](benchmark::State& state) {
+        perCall(state, 0, 18.4,
+                [](flowkit::Extended x) { return std::exp(static_cast<double>(x)); });
+    });
+    add("libm/log", [](benchmark::State& state) {
+        perCall(state, 1, 1000,
+                [](flowkit::Extended x) { return std::log(static_cast<double>(x)); });
+    });
+    add("libm/sin", [](benchmark::State& state) {
+        perCall(state, 0, 1000,
+                [](flowkit::Extended x) { return std::sin(static_cast<double>(x)); });
+    });
+}
+
 // Keeps the medians of the per-line times and prints the summary at the end.
 class SummaryReporter : public benchmark::ConsoleReporter
 {
@@ -421,6 +481,10 @@ public:
                     find("readingLines"), find("lookupOfNewLines"), find("lookupOfKnownLines"),
                     find("handingOver"), find("conversion"), find("formatting"), find("writing"),
                     find("runner"));
+        std::printf("  instructions per call: f2xm1 %.1f, fyl2x %.1f, fsin %.1f; the C library's "
+                    "64-bit exp %.1f, log %.1f, sin %.1f\n",
+                    find("x87/f2xm1"), find("x87/fyl2x"), find("x87/fsin"), find("libm/exp"),
+                    find("libm/log"), find("libm/sin"));
         std::printf("  levels, six decimals:  stream %.1f on one lane, whole entry %.1f: the "
                     "stream's own cost %.1f (goal at most 15)\n",
                     one, whole, one - whole);
@@ -499,6 +563,7 @@ int main(int argc, char** argv)
     add("eval floor/pairs",
         [](benchmark::State& state) { fieldsAndProgram(state, pairFormula, pairText()); });
 
+    registerInstructions();
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
