@@ -11,11 +11,9 @@ EntryLines::EntryLines(Direction direction, bool exact) : converter_(direction),
 bool EntryLines::run(std::string_view entryUtf8, bool tooLong, unsigned long long number,
                      std::string& out, std::string& err)
 {
-    Conversion conversion;
-    if (tooLong)
-        conversion.reason = "entry too long";
-    else
-        conversion = converter_.convert(flowkit::asCp1251(entryUtf8, entry_));
+    const Conversion conversion = tooLong
+                                      ? Conversion{false, 0.0, "entry too long"}
+                                      : converter_.convert(flowkit::asCp1251(entryUtf8, entry_));
     if (conversion.ok)
         appendResult(out, conversion.value, exact_);
     out.push_back('\n');

@@ -4,7 +4,8 @@
 // so a long log holds at most a few thousand distinct lines, each repeated many times.
 //
 // One table of fixed size: each line has two slots its hash picks, and a newer line
-// displaces the older of the two. Lines and texts too long for a slot are not kept.
+// displaces the older of the two. Lines and texts too long for a slot are not kept, nor
+// lines of a length that seldom repeats.
 #pragma once
 
 #include <cstddef>
@@ -23,29 +24,32 @@ public:
 
     ResultMemo() : slots_(std::make_unique<Slot[]>(slotCount)) {}
 
-    // The text kept for `key`; false when none is, or when the memo rests.
+    // The text kept for `key`; false when none is, or when the memo rests for lines of
+    // its length.
     bool find(std::string_view key, std::string_view& text)
     {
-        if (resting_ > 0) {
-            --resting_;
-            return false;
-        }
-        if (++looked_ == trialLines) {
-            // Looking up costs a line that is not found a fetch from memory; when few lines
-            // repeat, the memo rests, and tries again after a while.
-            if (found_ < trialLines / 8)
-                resting_ = restLines;
-            looked_ = found_ = 0;
-        }
         if (key.empty() || key.size() > maxKey)
             return false;
+        Trial& trial = trials_[key.size()];
+        if (trial.resting > 0) {
+            --trial.resting;
+            return false;
+        }
+        if (++trial.looked == trialLines) {
+            // Looking up costs a line that is not found a fetch from memory, and keeping it
+            // displaces a line that may come again; where few lines of a length repeat,
+            // the memo rests for that length, and tries again after a while.
+            if (trial.found < trialLines / 8)
+                trial.resting = restLines;
+            trial.looked = trial.found = 0;
+        }
         const Slot* pair = &slots_[pairOf(key)];
         for (int i = 0; i < 2; ++i) {
             const Slot& slot = pair[i];
             if (slot.keyLength == key.size() &&
                 std::memcmp(slot.key, key.data(), key.size()) == 0) {
                 text = std::string_view(slot.text, slot.textLength);
-                ++found_;
+                ++trial.found;
                 return true;
             }
         }
@@ -54,7 +58,8 @@ public:
 
     void keep(std::string_view key, std::string_view text)
     {
-        if (resting_ > 0 || key.empty() || key.size() > maxKey || text.size() > maxText)
+        if (key.empty() || key.size() > maxKey || text.size() > maxText ||
+            trials_[key.size()].resting > 0)
             return;
         // The newer line goes first; the one it displaces moves to second place, and the
         // second place's line is dropped.
@@ -92,15 +97,24 @@ private:
         return static_cast<std::size_t>(h >> (64 - slotBits)) & ~std::size_t{1};
     }
 
-    // Lines are looked up in trials of `trialLines`; a trial that finds fewer than one in
-    // eight is followed by `restLines` lines not looked up.
+    // Lines are looked up in trials of `trialLines` of one length; a trial that finds
+    // fewer than one in eight is followed by `restLines` lines of that length not looked
+    // up. Lines of one length tend to repeat alike: a level meter's levels with one decimal
+    // come again and again, longer ones with more decimals hardly ever. A trial of new
+    // lines costs about a quarter of a conversion a line (a fetch, and the line kept), so
+    // that lines that do not repeat pay for trials less than 1 % of their time.
     static constexpr std::uint32_t trialLines = 4096;
-    static constexpr std::uint32_t restLines = 61440;
+    static constexpr std::uint32_t restLines = 63 * trialLines;
+
+    struct Trial
+    {
+        std::uint32_t looked = 0;
+        std::uint32_t found = 0;
+        std::uint32_t resting = 0;
+    };
 
     std::unique_ptr<Slot[]> slots_;
-    std::uint32_t looked_ = 0;
-    std::uint32_t found_ = 0;
-    std::uint32_t resting_ = 0;
+    Trial trials_[maxKey + 1]; // by the length of the line
 };
 
 } // namespace vibroconv

@@ -1,151 +1,154 @@
 #include "cli/StandardInput.h"
 
+#include "cli/HelperThread.h"
 #include "cli/Host.h"
-#include "cli/LineReader.h"
+#include "cli/InputBlocks.h"
+#include "cli/Lane.h"
+#include "cli/LineScan.h"
 #include "cli/Output.h"
-#include "cli/ResultMemo.h"
-#include "core/ExactPrecision.h"
 
+#include <array>
+#include <atomic>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <vector>
 
 namespace vibroconv {
 
 namespace {
 
-// A batch of lines read from standard input, kept in one buffer.
-struct Batch
+// A part of a block, its lines' output and messages once a lane has run it.
+struct alignas(64) Piece
 {
-    std::string text;
-    std::vector<std::size_t> ends; // end of each line in `text`
-    std::vector<bool> tooLong;
-
-    void clear()
-    {
-        text.clear();
-        ends.clear();
-        tooLong.clear();
-    }
-    std::string_view line(std::size_t i) const
-    {
-        const std::size_t begin = i == 0 ? 0 : ends[i - 1];
-        return std::string_view(text).substr(begin, ends[i] - begin);
-    }
-};
-
-// One lane: a runner, the output and messages of its part of a batch, and, for a runner
-// whose output depends on the line alone, the texts of lines that gave a result.
-// Each lane on cache lines of its own: the two threads write their lane on every line.
-struct alignas(64) Lane
-{
-    explicit Lane(std::unique_ptr<LineRunner> r) : runner(std::move(r))
-    {
-        if (runner->dependsOnLineAlone())
-            memo.emplace();
-    }
-
-    // Runs lines [from, to) of the batch; true when each gave a result. A line the memo
-    // holds is answered with the text it gave before; the text of a line that gives a
-    // result is kept.
-    bool run(const Batch& batch, std::size_t from, std::size_t to, unsigned long long firstNumber)
-    {
-        bool allOk = true;
-        for (std::size_t i = from; i < to; ++i) {
-            const std::string_view line = batch.line(i);
-            std::string_view known;
-            if (memo && !batch.tooLong[i] && memo->find(line, known)) {
-                out += known;
-                out.push_back('\n');
-                continue;
-            }
-            const std::size_t start = out.size();
-            const bool ok = runner->run(line, batch.tooLong[i], firstNumber + i, out, err);
-            if (ok && memo) // its output line: the text and "\n"
-                memo->keep(line, std::string_view(out).substr(start, out.size() - start - 1));
-            allOk = ok && allOk;
-        }
-        return allOk;
-    }
-
-    std::unique_ptr<LineRunner> runner;
-    std::optional<ResultMemo> memo;
-    std::string out, err;
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    unsigned long long firstNumber = 0;
     bool ok = true;
+    std::string out, err;
 };
 
-// A UTF-8 byte-order mark, as editors on Windows put at the start of a text file.
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+// A large block in pieces that the two lanes take one at a time, each the next piece left
+// when it has finished its last: a lane on a slower or busier processor takes fewer, and
+// both end at about the same time.
+class SharedBlock
+{
+public:
+    static constexpr std::size_t pieceCount = 16;
+
+    // Cuts [begin, end) into pieces at line ends, the first line numbered `firstNumber`;
+    // the number of lines.
+    unsigned long long cut(const char* begin, const char* end, unsigned long long firstNumber,
+                           bool atStart)
+    {
+        atStart_ = atStart;
+        next_.store(0, std::memory_order_relaxed);
+        const std::size_t size = static_cast<std::size_t>(end - begin);
+        const char* from = begin;
+        unsigned long long number = firstNumber;
+        for (std::size_t i = 0; i < pieceCount; ++i) {
+            // The piece ends after the line its share of the bytes ends in (an empty piece
+            // where a long line has taken its share already).
+            const char* to = end;
+            if (i + 1 < pieceCount) {
+                const char* const share = begin + size * (i + 1) / pieceCount;
+                to = share <= from ? from : findNewline(share - 1) + 1;
+            }
+            Piece& piece = pieces_[i];
+            piece.begin = from;
+            piece.end = to;
+            piece.firstNumber = number;
+            number += countNewlines(from, to);
+            from = to;
+        }
+        return number - firstNumber;
+    }
+
+    // Runs pieces in `lane` until none is left.
+    void take(Lane& lane)
+    {
+        for (std::size_t i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < pieceCount;) {
+            Piece& piece = pieces_[i];
+            lane.out.clear();
+            lane.err.clear();
+            piece.ok = lane.run(piece.begin, piece.end, piece.firstNumber, atStart_ && i == 0);
+            // The lane gets the piece's old room, so that every buffer keeps its room.
+            lane.out.swap(piece.out);
+            lane.err.swap(piece.err);
+        }
+    }
+
+    const std::array<Piece, pieceCount>& pieces() const { return pieces_; }
+
+private:
+    std::array<Piece, pieceCount> pieces_;
+    std::atomic<std::size_t> next_{0};
+    bool atStart_ = false;
+};
+
+// The second lane's task: pieces of the shared block.
+struct SecondLaneTask
+{
+    SharedBlock* block;
+    Lane* lane;
+
+    static void run(void* data)
+    {
+        const auto& task = *static_cast<SecondLaneTask*>(data);
+        task.block->take(*task.lane);
+    }
+};
 
 } // namespace
 
-// Lines are streamed in batches: a batch ends when the next line would have to be waited
-// for (so a person typing sees each result at once) or when it is large. A large batch is
-// split in two halves run at the same time (when the process may use two processors), each
-// in its own lane with its own runner; the outputs are written in the order of the lines.
-// The lanes' buffers keep their room from batch to batch, so memory stays flat.
+// Lines are streamed in blocks (InputBlocks.h): a block ends where the next line would
+// have to be waited for (so a person typing sees each result at once), or when it is large.
+// When the process may use two processors, a large block is cut into pieces at line ends,
+// and two lanes, each with its own runner, run the pieces at the same time, each taking the
+// next piece left. The outputs are written in the order of the lines. The buffers keep
+// their room from block to block, so memory stays flat.
 int runStandardInput(const std::function<std::unique_ptr<LineRunner>()>& makeRunner)
 {
-    constexpr std::size_t batchLines = 1 << 16;
-    constexpr std::size_t batchBytes = 4 << 20;
-    constexpr std::size_t splitFrom = 512;
+    // A block of fewer bytes is not worth a hand-over to the second lane.
+    constexpr std::size_t splitFrom = 8 << 10;
     // A second lane only helps when the process may run on a second processor.
     const bool twoLanes = allowedProcessors() > 1;
-    const auto first = std::make_unique<Lane>(makeRunner());
-    const auto second = std::make_unique<Lane>(makeRunner());
-    LineReader reader;
-    Batch batch;
+    Lane first(makeRunner());
+    Lane second(makeRunner());
+    HelperThread helper;
+    SharedBlock shared;
+    InputBlocks input;
     unsigned long long done = 0;
     bool allOk = true;
-    std::string_view line;
-    bool tooLong = false;
-    bool more = true;
     bool atStart = true;
-    while (more) {
-        batch.clear();
-        while (batch.ends.size() < batchLines && batch.text.size() < batchBytes) {
-            more = reader.next(line, tooLong);
-            if (!more)
-                break;
-            if (atStart && line.starts_with(byteOrderMark))
-                line.remove_prefix(byteOrderMark.size());
-            atStart = false;
-            batch.text += line;
-            batch.ends.push_back(batch.text.size());
-            batch.tooLong.push_back(tooLong);
-            if (!reader.ready())
-                break;
+    std::string_view block;
+    while (input.next(block)) {
+        const char* const begin = block.data();
+        const char* const end = begin + block.size();
+        if (!twoLanes || block.size() < splitFrom) {
+            first.out.clear();
+            first.err.clear();
+            allOk = first.run(begin, end, done + 1, atStart) && allOk;
+            done += first.lines();
+            writeOut(first.out);
+            writeErr(first.err);
+        } else {
+            const unsigned long long lines = shared.cut(begin, end, done + 1, atStart);
+            SecondLaneTask task{&shared, &second};
+            helper.start(&SecondLaneTask::run, &task);
+            shared.take(first);
+            helper.finish();
+            for (const Piece& piece : shared.pieces()) {
+                allOk = piece.ok && allOk;
+                writeOut(piece.out);
+            }
+            for (const Piece& piece : shared.pieces())
+                writeErr(piece.err);
+            done += lines;
         }
-        const std::size_t n = batch.ends.size();
-        const std::size_t half = n < splitFrom || !twoLanes ? n : n / 2;
-        for (Lane* lane : {first.get(), second.get()})
-            lane->out.clear(), lane->err.clear();
-        std::thread worker;
-        if (half < n) {
-            worker = std::thread([&] {
-                // A new thread's control word is the system's choice (on Windows 53-bit
-                // precision), not necessarily its creator's.
-                const flowkit::ExactPrecision pinned;
-                second->ok = second->run(batch, half, n, done + 1);
-            });
-        }
-        first->ok = first->run(batch, 0, half, done + 1);
-        if (worker.joinable()) {
-            worker.join();
-            allOk = second->ok && allOk;
-        }
-        allOk = first->ok && allOk;
-        done += n;
-        writeOut(first->out);
-        writeOut(second->out);
-        writeErr(first->err);
-        writeErr(second->err);
+        atStart = false;
     }
-    if (reader.error() != 0) {
-        writeErr(std::string("vibroconv-cli: read error: ") + std::strerror(reader.error()) + "\n");
+    if (input.error() != 0) {
+        writeErr(std::string("vibroconv-cli: read error: ") + std::strerror(input.error()) + "\n");
         return 2;
     }
     return allOk ? 0 : 1;

@@ -343,11 +343,12 @@ TEST(Cli, MemoryStaysFlatOnLongInput)
 
 TEST(Cli, OneProcessorOrTwoGiveTheSameOutput)
 {
-    // Large enough for the batches to be split into two lanes where two processors are
-    // allowed, with an entry without a result in each half.
+    // Large enough for the blocks to be cut into pieces for two lanes where two processors
+    // are allowed, with entries without a result in many pieces, so that the messages show
+    // each piece's line numbers.
     std::string input;
     for (int i = 0; i < 300000; ++i)
-        input += i % 99991 == 5 ? "x\n" : std::to_string(i % 1700 / 10.0).substr(0, 5) + "\n";
+        input += i % 9973 == 5 ? "x\n" : std::to_string(i % 1700 / 10.0).substr(0, 5) + "\n";
     const CliRun two = runCli({}, input);
     const CliRun one = runCli({}, input, nullptr, nullptr, true);
     EXPECT_EQ(two.status, 1);

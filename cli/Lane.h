@@ -1,0 +1,43 @@
+// One lane of the standard-input pipeline (StandardInput.h): a runner, and the output and
+// messages of the lines it ran last. For a runner whose output depends on the line
+// alone, a line seen before is answered with the text it gave then (ResultMemo.h).
+#pragma once
+
+#include "cli/LineRunner.h"
+#include "cli/ResultMemo.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vibroconv {
+
+// Each lane on cache lines of its own: the two lanes write their output and their memo's
+// counts at every line, and were one line shared, the two processors would hand it back and
+// forth at each write (it cost a third of the processor time of two lanes).
+class alignas(64) Lane
+{
+public:
+    explicit Lane(std::unique_ptr<LineRunner> runner);
+
+    // Runs the lines of [begin, end), each ending in "\n", numbered from `firstNumber`,
+    // with scanSlack readable bytes after `end` (LineScan.h): a line loses one "\r" before
+    // its "\n", and a line over InputBlocks::maxLine bytes is cut there and run as too long.
+    // `firstOfInput`: the first line is the input's first, and a UTF-8 byte-order mark
+    // before it is no part of it. Appends to out and err; true when each line gave a result.
+    bool run(const char* begin, const char* end, unsigned long long firstNumber, bool firstOfInput);
+
+    // The number of lines the last run ran.
+    unsigned long long lines() const { return lines_; }
+
+    std::string out, err;
+
+private:
+    bool runLine(std::string_view line, bool tooLong, unsigned long long number);
+
+    std::unique_ptr<LineRunner> runner_;
+    std::optional<ResultMemo> memo_;
+    unsigned long long lines_ = 0;
+};
+
+} // namespace vibroconv
