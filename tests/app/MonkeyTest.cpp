@@ -18,9 +18,9 @@
 #include "conversion/ConversionSettings.h"
 #include "conversion/EntryConverter.h"
 #include "core/Cp1251.h"
-#include "core/MessageBox.h"
 #include "core/NumberEntry.h"
 #include "core/TextNumbers.h"
+#include "tests/support/RecordedBoxes.h"
 #include "tests/support/WindowTesting.h"
 #include "tests/support/qt/Widget.h"
 #include "win/TApplication.h"
@@ -83,10 +83,6 @@ class Monkey : public ::testing::Test
 protected:
     void SetUp() override
     {
-        previousHook_ =
-            setMessageBoxHook([this](const std::string& text, const std::string& caption) {
-                boxes.push_back(caption + ": " + text);
-            });
         vibroconv::startStep();
         ASSERT_TRUE(activate(scheme.MainWindow->form()));
         input = qobject_cast<QLineEdit*>(widgetOf(*scheme.InputEdit->window()));
@@ -106,7 +102,6 @@ protected:
     {
         scheme.MainWindow->form().close();
         TApplication::instance()->processMessages();
-        setMessageBoxHook(previousHook_);
     }
 
     struct Edit
@@ -115,16 +110,13 @@ protected:
         int caret;
     };
 
+    RecordedBoxes recorded;
     TConversionScheme scheme;
     QLineEdit* input = nullptr;
     QWidget* memo = nullptr;
     QLineEdit* result = nullptr;
-    std::vector<std::string> boxes;
     std::vector<Edit> edits;
     bool resultTypedInto = false;
-
-private:
-    MessageBoxHook previousHook_;
 };
 
 // Chooses and sends the events; describes each for the failure report.
@@ -429,8 +421,8 @@ TEST_F(Monkey, RandomEventsKeepTheWindowConsistent)
         else if (scheme.MessageMemo->memo().text() != memoText)
             problem = "the memo holds '" + scheme.MessageMemo->memo().text() + "', expected '" +
                       memoText + "'";
-        else if (boxes.size() != expectedBoxes)
-            problem = std::to_string(boxes.size()) + " message boxes, expected " +
+        else if (recorded.boxes.size() != expectedBoxes)
+            problem = std::to_string(recorded.boxes.size()) + " message boxes, expected " +
                       std::to_string(expectedBoxes);
         caretAfterSend = scheme.InputEdit->edit().selStart();
         if (!problem.empty()) {
@@ -444,8 +436,8 @@ TEST_F(Monkey, RandomEventsKeepTheWindowConsistent)
     }
     std::printf("monkey: %ld events, seed %llu: %ld entries computed (%zu of them overflowing), "
                 "%ld warned, %ld repaired\n",
-                count, static_cast<unsigned long long>(seed), computed, boxes.size(), warned,
-                repaired);
+                count, static_cast<unsigned long long>(seed), computed, recorded.boxes.size(),
+                warned, repaired);
 }
 
 } // namespace

@@ -5,12 +5,12 @@
 // bars) is tried in that system's own file beside this one.
 #include "app/Program.h"
 #include "app/TConversionScheme.h"
-#include "core/MessageBox.h"
 #include "expr/ErrorMessage.h"
 #include "led/LedRenderer.h"
 #include "tests/app/WarningLines.h"
 #include "tests/support/Grab.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/RecordedBoxes.h"
 #include "tests/support/WindowTesting.h"
 #include "win/TApplication.h"
 #include "win/TEdit.h"
@@ -29,32 +29,6 @@ namespace {
 
 const std::string noResult;                             // before the first conversion
 const std::string result20 = "0.000000499999999502977"; // of 20 dB
-
-struct Box
-{
-    std::string caption;
-    std::string text;
-};
-
-// Message boxes recorded instead of shown, while it lives.
-class RecordedBoxes
-{
-public:
-    RecordedBoxes()
-        : previous_(setMessageBoxHook([this](const std::string& text, const std::string& caption) {
-              boxes.push_back({caption, text});
-          }))
-    {
-    }
-    ~RecordedBoxes() { setMessageBoxHook(std::move(previous_)); }
-    RecordedBoxes(const RecordedBoxes&) = delete;
-    RecordedBoxes& operator=(const RecordedBoxes&) = delete;
-
-    std::vector<Box> boxes;
-
-private:
-    MessageBoxHook previous_;
-};
 
 // Keys as a person presses them: characters are typed; a name in braces is that key
 // ({Backspace}, {Delete}, {Enter}, {Home}, {End}, {Left}, {Right}, {Shift+Left},

@@ -3,9 +3,9 @@
 // the tool's behaviour: ToolTest.cpp, on both window systems).
 #include "app/Program.h"
 #include "app/TConversionScheme.h"
-#include "core/MessageBox.h"
 #include "tests/app/WarningLines.h"
 #include "tests/support/Grab.h"
+#include "tests/support/RecordedBoxes.h"
 #include "tests/support/WindowTesting.h"
 #include "tests/support/qt/Widget.h"
 #include "win/TApplication.h"
@@ -37,10 +37,6 @@ class QtTool : public ::testing::Test
 protected:
     void SetUp() override
     {
-        previousHook_ =
-            setMessageBoxHook([this](const std::string& text, const std::string& caption) {
-                boxes.push_back(caption + ": " + text);
-            });
         vibroconv::startStep();
         ASSERT_TRUE(activate(scheme.MainWindow->form()));
         input()->setFocus();
@@ -49,7 +45,6 @@ protected:
     {
         scheme.MainWindow->form().close();
         TApplication::instance()->processMessages();
-        setMessageBoxHook(previousHook_);
     }
 
     QLineEdit* input() const
@@ -87,11 +82,8 @@ protected:
         return ink;
     }
 
+    RecordedBoxes recorded;
     TConversionScheme scheme;
-    std::vector<std::string> boxes;
-
-private:
-    MessageBoxHook previousHook_;
 };
 
 // The memo's visible area is less than one line high: scrolling it to a later line and
@@ -224,7 +216,7 @@ TEST_F(QtTool, PastedCharactersBeyondWindows1251AreRepaired)
     }
     type("~100");
     EXPECT_EQ(resultText(), "0.00499999997514887");
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(recorded.boxes.empty());
 }
 
 } // namespace
