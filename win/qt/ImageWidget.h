@@ -14,6 +14,8 @@ class NativeEvents;
 class ImageWidget : public QFrame
 {
 public:
+    explicit ImageWidget(QWidget* parent) : QFrame(parent) {}
+
     // Where the picture comes from, until forget().
     void setEvents(NativeEvents* events) { events_ = events; }
     void forget() { events_ = nullptr; }

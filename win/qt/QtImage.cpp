@@ -14,16 +14,17 @@ namespace flowkit {
 namespace {
 
 // A new image widget, which assistive technology sees as a static text.
-ImageWidget* newImageWidget()
+ImageWidget* newImageWidget(QWidget* parent)
 {
     installImageAccessibility();
-    return new ImageWidget;
+    return new ImageWidget(parent);
 }
 
 class QtImage final : public QtWindow, public NativeImage
 {
 public:
-    QtImage(QtWindow& parent, NativeEvents& events) : QtWindow(newImageWidget(), events, &parent)
+    QtImage(QtWindow& parent, NativeEvents& events)
+        : QtWindow(newImageWidget(parent.widget()), events, &parent)
     {
         image()->setEvents(&events);
     }

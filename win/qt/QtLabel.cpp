@@ -14,7 +14,7 @@ namespace {
 class LabelWidget : public QLabel
 {
 public:
-    LabelWidget()
+    explicit LabelWidget(QWidget* parent) : QLabel(parent)
     {
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -37,7 +37,8 @@ private:
 class QtLabel final : public QtWindow, public NativeLabel
 {
 public:
-    QtLabel(QtWindow& parent, NativeEvents& events) : QtWindow(new LabelWidget, events, &parent)
+    QtLabel(QtWindow& parent, NativeEvents& events)
+        : QtWindow(new LabelWidget(parent.widget()), events, &parent)
     {
         label()->setEvents(&events);
     }

@@ -18,7 +18,7 @@ class QtLineBox;
 class LineWidget : public QLineEdit
 {
 public:
-    LineWidget();
+    explicit LineWidget(QWidget* parent);
     void setBox(QtLineBox* box) { box_ = box; }
     void forget() { box_ = nullptr; }
 
@@ -33,7 +33,8 @@ private:
 class QtLineBox final : public QtBox
 {
 public:
-    QtLineBox(QtWindow& parent, NativeEvents& events) : QtBox(new LineWidget, events, &parent)
+    QtLineBox(QtWindow& parent, NativeEvents& events)
+        : QtBox(new LineWidget(parent.widget()), events, &parent)
     {
         line()->setBox(this);
     }
@@ -76,7 +77,7 @@ public:
     void setScrollBars(ScrollBars) override {}
 };
 
-LineWidget::LineWidget()
+LineWidget::LineWidget(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
     connect(this, &QLineEdit::textChanged, this, [this] {

@@ -32,7 +32,7 @@ class QtMemoBox;
 class MemoWidget : public QPlainTextEdit
 {
 public:
-    MemoWidget();
+    explicit MemoWidget(QWidget* parent);
     void setBox(QtMemoBox* box) { box_ = box; }
     void forget() { box_ = nullptr; }
 
@@ -81,7 +81,8 @@ private:
 class QtMemoBox final : public QtBox
 {
 public:
-    QtMemoBox(QtWindow& parent, NativeEvents& events) : QtBox(new MemoWidget, events, &parent)
+    QtMemoBox(QtWindow& parent, NativeEvents& events)
+        : QtBox(new MemoWidget(parent.widget()), events, &parent)
     {
         thinBorderInWindowText_ = true;
         memo()->setBox(this);
@@ -169,7 +170,7 @@ private:
     bool cutting_ = false;
 };
 
-MemoWidget::MemoWidget()
+MemoWidget::MemoWidget(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(false);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {

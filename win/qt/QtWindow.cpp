@@ -18,7 +18,10 @@ QtWindow::QtWindow(QWidget* widget, NativeEvents& events, QtWindow* parent)
     : widget_(widget), events_(events)
 {
     if (parent && parent->widget()) {
-        widget->setParent(parent->widget()); // a child, no longer a window of its own
+        // The kinds make their widget inside the parent already, so that it starts in the
+        // parent's font instead of laying itself out in the application's first.
+        if (widget->parentWidget() != parent->widget())
+            widget->setParent(parent->widget()); // a child, no longer a window of its own
         // No size until it is given bounds (Qt starts every window at 640 × 480, which a
         // control that renders for its size would render first).
         widget->setGeometry(0, 0, 0, 0);

@@ -21,7 +21,7 @@ class QtWindow : public virtual NativeWindow, private PaletteFollower
 {
 public:
     // Takes `widget` as this window's own; a child of `parent`'s widget when there is a
-    // parent. Its events go to `events`.
+    // parent (best made inside it: see the constructor). Its events go to `events`.
     QtWindow(QWidget* widget, NativeEvents& events, QtWindow* parent);
     ~QtWindow() override;
 
