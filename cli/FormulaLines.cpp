@@ -10,9 +10,12 @@ namespace vibroconv {
 
 namespace {
 
+// A blank between fields: space, tab, vertical tab, form feed or carriage return. Every one
+// is at most ' ', so the bytes of a field (digits, mostly) are told by one comparison.
 bool isFieldBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+    const auto u = static_cast<unsigned char>(c);
+    return u <= ' ' && (u == ' ' || u == '\t' || u == '\v' || u == '\f' || u == '\r');
 }
 
 } // namespace
@@ -35,10 +38,11 @@ bool FormulaLines::run(std::string_view lineUtf8, bool tooLong, unsigned long lo
             continue;
         }
         std::size_t end = i;
+        unsigned char high = 0; // any byte above ASCII, which needs the conversion
         while (end < lineUtf8.size() && !isFieldBlank(lineUtf8[end]))
-            ++end;
+            high |= static_cast<unsigned char>(lineUtf8[end++]);
         const std::string_view field = lineUtf8.substr(i, end - i);
-        const std::string_view text = flowkit::asCp1251(field, field_);
+        const std::string_view text = high < 0x80 ? field : flowkit::asCp1251(field, field_);
         const flowkit::EntryReading reading = flowkit::readEntry(text);
         if (reading.kind != flowkit::EntryKind::number) {
             std::string reason = "argument ";
