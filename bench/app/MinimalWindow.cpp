@@ -13,41 +13,59 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <cstring>
+#include <optional>
+
+namespace {
+
+// What a window shows at start: its title, a label above the entry, and where the entry and
+// the result are.
+struct Shown
+{
+    QString title;
+    QString label;
+    QRect labelBounds, inputBounds, resultBounds;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     const bool toolTexts = argc > 1 && std::strcmp(argv[1], "--tool-texts") == 0;
     QApplication app(argc, argv);
+    const Shown shown =
+        toolTexts ? Shown{QStringLiteral("перевод виброскорости из  дБ в м/с"),
+                          QStringLiteral("Введите виброскорость в дБ"), QRect(20, 15, 157, 17),
+                          QRect(20, 40, 50, 20), QRect(20, 120, 280, 20)}
+                  : Shown{QStringLiteral("minimal"), QStringLiteral("Value"), QRect(8, 8, 200, 16),
+                          QRect(8, 28, 150, 21), QRect(8, 60, 150, 21)};
     QWidget window;
+    window.setWindowTitle(shown.title);
     window.setFixedSize(326, 199);
-    if (!toolTexts) {
-        window.setWindowTitle(QStringLiteral("minimal"));
-        QLabel label(QStringLiteral("Value"), &window);
-        label.setGeometry(8, 8, 200, 16);
-        QLineEdit input(&window);
-        input.setGeometry(8, 28, 150, 21);
-        QLineEdit result(&window);
-        result.setGeometry(8, 60, 150, 21);
-        window.show();
-        return app.exec();
+    if (toolTexts) {
+        QFont font(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        font.setPointSize(8);
+        window.setFont(font);
     }
-    window.setWindowTitle(QStringLiteral("перевод виброскорости из  дБ в м/с"));
-    QFont font(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    font.setPointSize(8);
-    window.setFont(font);
-    QLabel prompt(QStringLiteral("Введите виброскорость в дБ"), &window);
-    prompt.setGeometry(20, 15, 157, 17);
+    QLabel label(shown.label, &window);
+    label.setGeometry(shown.labelBounds);
     QLineEdit input(&window);
-    input.setGeometry(20, 40, 50, 20);
-    QLabel resultLabel(QStringLiteral("Значение виброскорости в м/с"), &window);
-    resultLabel.setGeometry(20, 70, 175, 17);
+    input.setGeometry(shown.inputBounds);
     QLineEdit result(&window);
-    result.setGeometry(20, 120, 280, 20);
-    QPlainTextEdit warnings(&window);
-    warnings.setGeometry(15, 150, 290, 25);
+    result.setGeometry(shown.resultBounds);
+    // The tool's window also has the result's label and the box for warnings.
+    std::optional<QLabel> resultLabel;
+    std::optional<QPlainTextEdit> warnings;
+    if (toolTexts) {
+        resultLabel.emplace(QStringLiteral("Значение виброскорости в м/с"), &window);
+        resultLabel->setGeometry(20, 70, 175, 17);
+        warnings.emplace(&window);
+        warnings->setGeometry(15, 150, 290, 25);
+    }
     window.show();
     return app.exec();
 }
