@@ -40,6 +40,19 @@ void execute(const char* program, const std::vector<std::string>& args)
     execvp(argv[0], argv.data());
 }
 
+// The test writes into tools that may end before they have read all of it (a usage error
+// ends one at once): such a write must fail with EPIPE, not end the test with SIGPIPE. The
+// tool itself starts with the signal's default (startToolAsFromAShell), as from a shell.
+void ignorePipeSignalInTheTest()
+{
+    ::signal(SIGPIPE, SIG_IGN);
+}
+
+void startToolAsFromAShell()
+{
+    ::signal(SIGPIPE, SIG_DFL);
+}
+
 struct CliRun
 {
     int status = -1;
@@ -57,11 +70,13 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& input = {
               const char* stdinPath = nullptr, const char* stdoutPath = nullptr,
               bool oneProcessor = false, const char* program = VIBROCONV_CLI)
 {
+    ignorePipeSignalInTheTest();
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
         std::abort();
     const pid_t pid = fork();
     if (pid == 0) {
+        startToolAsFromAShell();
         cpu_set_t allowed;
         if (oneProcessor && sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
             int first = 0;
@@ -138,8 +153,10 @@ public:
     {
         if (pipe(in_) != 0 || pipe(out_) != 0)
             std::abort();
+        ignorePipeSignalInTheTest();
         pid_ = fork();
         if (pid_ == 0) {
+            startToolAsFromAShell();
             dup2(in_[0], 0);
             dup2(out_[1], 1);
             const int devNull = open("/dev/null", O_WRONLY);
@@ -568,7 +585,7 @@ TEST(Cli, UnreadableInputEndsWithAMessage)
 void expectQuietEndOnClosedOutput(const std::vector<std::string>& args,
                                   const std::string& inputLine, bool ignorePipeSignal)
 {
-    ::signal(SIGPIPE, SIG_IGN); // this test writes into the tool's input after it ends
+    ignorePipeSignalInTheTest(); // this test writes into the tool's input after it ends
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
         std::abort();
