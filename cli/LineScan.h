@@ -43,17 +43,24 @@ inline const char* findNewline(const char* p)
 #endif
 }
 
-// The number of "\n" in [begin, end).
+// The number of "\n" in [begin, end). Each byte lane of `lanes` counts the line ends met in
+// it (a match compares as -1, subtracted), at most 255 groups at a time before the lanes are
+// added up, so that no count is lost to the byte's overflow.
 inline std::size_t countNewlines(const char* begin, const char* end)
 {
     std::size_t count = 0;
     const char* p = begin;
 #if defined(__SSE2__)
     const __m128i newline = _mm_set1_epi8('\n');
-    for (; end - p >= 16; p += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        count += static_cast<std::size_t>(__builtin_popcount(
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline)))));
+    while (end - p >= 16) {
+        __m128i lanes = _mm_setzero_si128();
+        for (int groups = 0; groups < 255 && end - p >= 16; ++groups, p += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, newline));
+        }
+        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
     }
 #endif
     for (; p != end; ++p)

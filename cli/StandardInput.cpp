@@ -29,11 +29,13 @@ struct alignas(64) Piece
 
 // A large block in pieces that the two lanes take one at a time, each the next piece left
 // when it has finished its last: a lane on a slower or busier processor takes fewer, and
-// both end at about the same time.
+// both end at about the same time. Each piece is a fixed share of what the pieces before it
+// left, so the pieces get smaller towards the end of the block: the lane that ends first
+// waits for at most the last, small piece of the other.
 class SharedBlock
 {
 public:
-    static constexpr std::size_t pieceCount = 16;
+    static constexpr std::size_t pieceCount = 24;
 
     // Cuts [begin, end) into pieces at line ends, the first line numbered `firstNumber`;
     // the number of lines.
@@ -50,7 +52,8 @@ public:
             // where a long line has taken its share already).
             const char* to = end;
             if (i + 1 < pieceCount) {
-                const char* const share = begin + size * (i + 1) / pieceCount;
+                const char* const share =
+                    begin + static_cast<unsigned long long>(size) * pieceEnds[i] / pieceScale;
                 to = share <= from ? from : findNewline(share - 1) + 1;
             }
             Piece& piece = pieces_[i];
@@ -68,10 +71,14 @@ public:
     {
         for (std::size_t i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < pieceCount;) {
             Piece& piece = pieces_[i];
+            // The lane writes into the piece's own room, which keeps the size of the piece's
+            // share from block to block (pieces differ in size: were rooms passed on from
+            // piece to piece, each would grow to the largest).
+            lane.out.swap(piece.out);
+            lane.err.swap(piece.err);
             lane.out.clear();
             lane.err.clear();
             piece.ok = lane.run(piece.begin, piece.end, piece.firstNumber, atStart_ && i == 0);
-            // The lane gets the piece's old room, so that every buffer keeps its room.
             lane.out.swap(piece.out);
             lane.err.swap(piece.err);
         }
@@ -80,6 +87,20 @@ public:
     const std::array<Piece, pieceCount>& pieces() const { return pieces_; }
 
 private:
+    // Where each piece ends, in 1/pieceScale of the block: every piece takes a fifth of what
+    // is left, the last what the others left (about 0.6 % of the block).
+    static constexpr unsigned long long pieceScale = 1ull << 20;
+    static constexpr std::array<unsigned long long, pieceCount> pieceEnds = [] {
+        std::array<unsigned long long, pieceCount> ends{};
+        unsigned long long left = pieceScale;
+        for (std::size_t i = 0; i < pieceCount; ++i) {
+            left -= left / 5;
+            ends[i] = pieceScale - left;
+        }
+        ends[pieceCount - 1] = pieceScale;
+        return ends;
+    }();
+
     std::array<Piece, pieceCount> pieces_;
     std::atomic<std::size_t> next_{0};
     bool atStart_ = false;
