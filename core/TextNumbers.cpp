@@ -348,8 +348,29 @@ std::uint64_t stepMargin(int steps, std::uint64_t whole)
     return 2 * static_cast<std::uint64_t>(steps + 2) * (whole + 1) + 8;
 }
 
+// 10^j as a double for j from -324 to 308, from the extended powers: close enough to tell
+// the decimal exponent of a double to within one; the products decide the rest.
+constexpr int tenPowersFrom = -324;
+constexpr std::array<double, 633> tenPowers = [] {
+    std::array<double, 633> table{};
+    Extended up = 1.0L;
+    for (int j = 0; j <= 308; ++j, up *= 10)
+        table[static_cast<std::size_t>(j - tenPowersFrom)] = static_cast<double>(up);
+    Extended down = 1.0L;
+    for (int j = 0; j >= tenPowersFrom; --j, down /= 10)
+        table[static_cast<std::size_t>(j - tenPowersFrom)] = static_cast<double>(down);
+    return table;
+}();
+
 // The decimal exponent e and the 15-digit integer q that the scaling steps of realToText
 // give for v > 0, found from exact products; false when a decision is too close to tell.
+//
+// Whatever path the steps take, they end with the value scaled into [1e14, 1e15) by
+// 10^n, n = 14 - floor(lg v): below 5e12, factors 10 up to [5e12, 5e13) and then one or
+// two more until the rounded value reaches 1e14; from 1e13 up, factors 1/10 down to
+// [1e12, 1e13) and then two factors 10; in between, two factors 10. So the product is
+// taken once, for that n, and every decision of the steps is read off it with the
+// threshold scaled alike: the value before the last factor 10 is a tenth of it.
 bool scaleExactly(double v, int& e, std::uint64_t& q)
 {
     std::uint64_t bits;
@@ -363,45 +384,55 @@ bool scaleExactly(double v, int& e, std::uint64_t& q)
         m |= std::uint64_t{1} << 52;
         p = biased - 1075;
     }
-    // The scaling: v * 10^s in [5e12, 5e13) when v is below 5e12 (s > 0 factors 10), in
-    // [1e12, 1e13) when v is at least 1e13 (-s factors 1/10), v itself in between; then
-    // one more factor 10 in every case. Both are decided on x = v * 10^(s+1) alone, which
-    // then lies in [5e13, 5e14), in [1e13, 1e14), or in [5e13, 1e14): the bounds and the
-    // margin scale with it.
-    int s = 0;
+    // floor(lg v): floor(log2v * lg 2) with lg 2 as 78913 / 2^18 and an arithmetic shift,
+    // which is floor(lg v) or one less; the table tells which (to within one where v lies
+    // next to a power of ten; the product corrects that).
+    const int log2v = (biased == 0 ? -1074 + 63 - __builtin_clzll(m) : biased - 1023);
+    int k = (log2v * 78913) >> 18;
+    k += v >= tenPowers[static_cast<std::size_t>(k + 1 - tenPowersFrom)] ? 1 : 0;
+    int n = 14 - k;
     Fixed x{};
-    if (v < 5e12 || v >= 1e13) {
-        const std::uint64_t low = v < 5e12 ? 50000000000000 : 10000000000000;
-        // log10(v) from the binary exponent, to within one; floor(log2v * log10(2)) with
-        // log10(2) as 78913 / 2^18 and an arithmetic shift.
-        const int log2v = (biased == 0 ? -1074 + 63 - __builtin_clzll(m) : biased - 1023);
-        s = 12 - ((log2v * 78913) >> 18);
-        for (int tries = 0;; ++tries) {
-            if (tries == 4 || !scaledValue(m, p, s + 1, x))
-                return false;
-            if (x.whole < low)
-                ++s;
-            else if (x.whole >= low * 10)
-                --s;
-            else
-                break;
-        }
-        const std::uint64_t margin = stepMargin(std::abs(s) + 1, low * 10);
-        if (side(x, low, false, margin) != 1 || side(x, low * 10, false, margin) != -1)
+    for (int tries = 0;; ++tries) {
+        if (tries == 3 || !scaledValue(m, p, n, x))
             return false;
-    } else if (!scaledValue(m, p, 1, x)) {
-        return false;
+        if (x.whole < 100000000000000)
+            ++n;
+        else if (x.whole >= 1000000000000000)
+            --n;
+        else
+            break;
     }
-    // Another factor 10 while the rounded value is below 1e14.
-    int n = s + 1;
-    const int below = side(x, 99999999999999, true, stepMargin(std::abs(s) + 1, x.whole));
-    if (below == 0)
+    // The steps' first scaling: s factors 10 (s < 0: -s factors 1/10), ending in [5e12,
+    // 5e13) from below or in [1e12, 1e13) from above; one more factor 10 (at n - 1 or at
+    // n - 2) is where the steps look at it, the last one after the rounded value's test.
+    int s;
+    std::uint64_t low; // the first scaling's bounds, at the final scale
+    std::uint64_t high;
+    if (v < 5e12) {
+        // In [5e13, 1e14) at n - 1 (then below 1e14: one more factor), or in [1e14, 5e14)
+        // at n.
+        const bool twoMore = x.whole >= 500000000000000;
+        s = twoMore ? n - 2 : n - 1;
+        low = twoMore ? 500000000000000 : 50000000000000;
+        high = twoMore ? 5000000000000000 : 500000000000000;
+    } else {
+        // In [1e13, 1e14) at n - 1, below 1e14 after rounding: one more factor.
+        s = n - 2;
+        low = 100000000000000;
+        high = 1000000000000000;
+        if (v < 1e13 && s != 0)
+            return false; // not where the steps leave v unscaled
+    }
+    // Room for every rounding of the steps, and the cuts of the product.
+    const std::uint64_t margin = stepMargin(std::abs(s) + (n - s), x.whole);
+    if (side(x, low, false, margin) != 1 || side(x, high, false, margin) != -1)
         return false;
-    if (below < 0 && !scaledValue(m, p, ++n, x))
+    // Where the steps took two factors after the first scaling, the value before the last
+    // one, a tenth of this, was below 99999999999999.5 when rounded.
+    if (n - s == 2 && side(x, 999999999999995, false, margin) != -1)
         return false;
     // The final rounding to an integer, ties to even: the tie itself is never decided here.
-    const int steps = std::abs(s) + (n - s);
-    const int roundsUp = side(x, x.whole, true, stepMargin(steps, x.whole));
+    const int roundsUp = side(x, x.whole, true, margin);
     if (roundsUp == 0)
         return false;
     q = x.whole + (roundsUp > 0 ? 1 : 0);
