@@ -58,8 +58,24 @@ struct CliRun
     int status = -1;
     std::string out;
     std::string err;
-    long maxResidentKiB = 0;
+    long maxResidentKiB = 0; // the tool's peak resident memory (under an emulator, its)
 };
+
+// Replaces the child process by the peak-memory runner (PeakMemoryRunner.cpp) running
+// `program` with `args`, which reports the program's peak on `reportFd`: a child of the
+// test itself would report the test's own peak as well. Under an emulator, `program` runs
+// directly, and the peak is the emulator's anyway.
+void executeMeasured(const char* program, const std::vector<std::string>& args, int reportFd)
+{
+    if (vibroconv::testing::emulator()) {
+        close(reportFd);
+        execute(program, args);
+        return;
+    }
+    std::vector<std::string> runnerArgs{std::to_string(reportFd), program};
+    runnerArgs.insert(runnerArgs.end(), args.begin(), args.end());
+    execute(VIBROCONV_PEAK_MEMORY_RUNNER, runnerArgs);
+}
 
 // Starts the tool with `args`, writes `input` to its standard input and collects both
 // outputs until it ends. With `stdinPath` or `stdoutPath`, that stream is the file opened
@@ -71,8 +87,8 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& input = {
               bool oneProcessor = false, const char* program = VIBROCONV_CLI)
 {
     ignorePipeSignalInTheTest();
-    int in[2], out[2], err[2];
-    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
+    int in[2], out[2], err[2], report[2];
+    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0 || pipe(report) != 0)
         std::abort();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -89,14 +105,15 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& input = {
         dup2(stdinPath ? open(stdinPath, O_RDONLY) : in[0], 0);
         dup2(stdoutPath ? open(stdoutPath, O_WRONLY) : out[1], 1);
         dup2(err[1], 2);
-        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
+        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1], report[0]})
             close(fd);
-        execute(program, args);
+        executeMeasured(program, args, report[1]);
         _exit(127);
     }
     close(in[0]);
     close(out[1]);
     close(err[1]);
+    close(report[1]);
     fcntl(in[1], F_SETFL, O_NONBLOCK);
     CliRun run;
     std::size_t written = 0;
@@ -137,11 +154,16 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& input = {
         close(in[1]);
     close(out[0]);
     close(err[0]);
+    std::string peak;
+    char buffer[64];
+    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;)
+        peak.append(buffer, static_cast<std::size_t>(n));
+    close(report[0]);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.maxResidentKiB = usage.ru_maxrss;
+    run.maxResidentKiB = peak.empty() ? usage.ru_maxrss : std::stol(peak);
     return run;
 }
 
@@ -586,8 +608,8 @@ void expectQuietEndOnClosedOutput(const std::vector<std::string>& args,
                                   const std::string& inputLine, bool ignorePipeSignal)
 {
     ignorePipeSignalInTheTest(); // this test writes into the tool's input after it ends
-    int in[2], out[2], err[2];
-    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
+    int in[2], out[2], err[2], report[2];
+    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0 || pipe(report) != 0)
         std::abort();
     const pid_t pid = fork();
     if (pid == 0) {
