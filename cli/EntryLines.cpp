@@ -14,10 +14,10 @@ bool EntryLines::run(std::string_view entryUtf8, bool tooLong, unsigned long lon
     const Conversion conversion = tooLong
                                       ? Conversion{false, 0.0, "entry too long"}
                                       : converter_.convert(flowkit::asCp1251(entryUtf8, entry_));
-    if (conversion.ok)
-        appendResult(out, conversion.value, exact_);
-    out.push_back('\n');
-    if (!conversion.ok) {
+    if (conversion.ok) {
+        appendResultLine(out, conversion.value, exact_);
+    } else {
+        out.push_back('\n');
         err += "vibroconv-cli: entry ";
         appendNumber(err, number);
         err += ' ';

@@ -64,8 +64,7 @@ bool FormulaLines::run(std::string_view lineUtf8, bool tooLong, unsigned long lo
                 : oneLineMessage(outcome.errorCode, outcome.position);
         return fail(number, reason, out, err);
     }
-    appendResult(out, outcome.value, exact_);
-    out.push_back('\n');
+    appendResultLine(out, outcome.value, exact_);
     return true;
 }
 

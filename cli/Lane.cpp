@@ -49,14 +49,13 @@ bool Lane::runLine(std::string_view line, bool tooLong, unsigned long long numbe
 {
     std::string_view known;
     if (memo_ && !tooLong && memo_->find(line, known)) {
-        out += known;
-        out.push_back('\n');
+        ResultMemo::append(out, known);
         return true;
     }
     const std::size_t start = out.size();
     const bool ok = runner_->run(line, tooLong, number, out, err);
-    if (ok && memo_) // its output line: the text and "\n"
-        memo_->keep(line, std::string_view(out).substr(start, out.size() - start - 1));
+    if (ok && memo_) // its output line, "\n" included
+        memo_->keep(line, std::string_view(out).substr(start));
     return ok;
 }
 

@@ -211,8 +211,7 @@ int evaluateOnce(const vibroconv::CommandLine& line)
         return 1;
     }
     std::string out;
-    vibroconv::appendResult(out, outcome.value, line.exact);
-    out.push_back('\n');
+    vibroconv::appendResultLine(out, outcome.value, line.exact);
     vibroconv::writeOut(out);
     return 0;
 }

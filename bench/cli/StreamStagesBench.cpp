@@ -223,7 +223,7 @@ void lookupOfNewLines(benchmark::State& state)
     for (auto _ : state)
         for (std::string_view line : lines)
             if (!memo.find(line, known))
-                memo.keep(line, "0.0000123456789012345");
+                memo.keep(line, "0.0000123456789012345\n");
     perLine(state, lineCount);
 }
 
@@ -239,9 +239,9 @@ void lookupOfKnownLines(benchmark::State& state)
         out.clear();
         for (std::string_view line : lines)
             if (memo.find(line, known))
-                out += known, out.push_back('\n');
+                vibroconv::ResultMemo::append(out, known);
             else
-                memo.keep(line, "0.0000123456789012345");
+                memo.keep(line, "0.0000123456789012345\n");
     }
     perLine(state, lineCount);
 }
@@ -289,8 +289,7 @@ void formatting(benchmark::State& state)
     for (auto _ : state) {
         out.clear();
         for (double value : results()) {
-            vibroconv::appendResult(out, value, false);
-            out.push_back('\n');
+            vibroconv::appendResultLine(out, value, false);
         }
     }
     perLine(state, lineCount);
@@ -301,8 +300,7 @@ void writing(benchmark::State& state)
 {
     std::string out;
     for (double value : results()) {
-        vibroconv::appendResult(out, value, false);
-        out.push_back('\n');
+        vibroconv::appendResultLine(out, value, false);
     }
     const Redirected files({});
     for (auto _ : state) {
