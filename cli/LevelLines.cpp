@@ -1,8 +1,8 @@
 #include "cli/LevelLines.h"
 
 #include "cli/MessageText.h"
-#include "cli/ResultText.h"
 #include "core/Cp1251.h"
+#include "core/TextNumbers.h"
 #include "levels/DecimalReading.h"
 #include "levels/WideText.h"
 
@@ -195,9 +195,10 @@ void LevelLines::appendText(std::string& out, std::string_view text) const
 
 void LevelLines::appendDouble(std::string& out, double value) const
 {
-    std::string text;
-    appendResult(text, value, layout_.exact);
-    appendText(out, text);
+    char text[flowkit::maxRealTextLength];
+    const char* end = layout_.exact ? std::to_chars(text, text + sizeof text, value).ptr
+                                    : flowkit::realToText(value, text);
+    appendText(out, std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 void LevelLines::appendWide(std::string& out, const levels::WideReal& value) const

@@ -1,5 +1,6 @@
-// The text of a result on standard output: the 15 significant digits the window shows, or
-// with --exact the shortest text that reads back to the same 64-bit value.
+// The output line of a result on standard output: the 15 significant digits the window
+// shows, or with --exact the shortest text that reads back to the same 64-bit value, and
+// "\n".
 #pragma once
 
 #include "core/TextNumbers.h"
@@ -9,14 +10,6 @@
 #include <string>
 
 namespace vibroconv {
-
-inline void appendResult(std::string& out, double value, bool exact)
-{
-    char text[flowkit::maxRealTextLength];
-    const char* end = exact ? std::to_chars(text, text + sizeof text, value).ptr
-                            : flowkit::realToText(value, text);
-    out.append(text, static_cast<std::size_t>(end - text));
-}
 
 // The result's output line: its text and "\n". A line of up to 32 bytes (nearly every
 // one) is appended with a copy of that fixed size, the rest cut off again: the compiler

@@ -334,8 +334,7 @@ void wholeEntry(benchmark::State& state)
         for (std::string_view line : distinctLines()) {
             flowkit::utf8ToCp1251(line, entry);
             const vibroconv::Conversion converted = converter.convert(entry);
-            vibroconv::appendResult(out, converted.value, false);
-            out.push_back('\n');
+            vibroconv::appendResultLine(out, converted.value, false);
         }
     }
     perLine(state, lineCount);
