@@ -6,31 +6,18 @@
 #include "core/TextNumbers.h"
 
 #include <charconv>
-#include <cstring>
 #include <string>
 
 namespace vibroconv {
 
-// The result's output line: its text and "\n". A line of up to 32 bytes (nearly every
-// one) is appended with a copy of that fixed size, the rest cut off again: the compiler
-// makes a copy of a length it does not know a call or a string instruction, which cost
-// more than the copy itself.
+// The result's output line: its text and "\n".
 inline void appendResultLine(std::string& out, double value, bool exact)
 {
-    constexpr std::size_t fixedCopy = 32;
     char text[flowkit::maxRealTextLength + 1];
-    std::memset(text, 0, fixedCopy); // the bytes the copy takes beyond a short line
     char* end = exact ? std::to_chars(text, text + sizeof text - 1, value).ptr
                       : flowkit::realToText(value, text);
     *end++ = '\n';
-    const auto length = static_cast<std::size_t>(end - text);
-    if (length <= fixedCopy) {
-        const std::size_t size = out.size() + length;
-        out.append(text, fixedCopy);
-        out.resize(size);
-    } else {
-        out.append(text, length);
-    }
+    out.append(text, static_cast<std::size_t>(end - text));
 }
 
 } // namespace vibroconv
