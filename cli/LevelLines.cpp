@@ -1,12 +1,10 @@
 #include "cli/LevelLines.h"
 
 #include "cli/MessageText.h"
+#include "cli/ResultText.h"
 #include "core/Cp1251.h"
-#include "core/TextNumbers.h"
 #include "levels/DecimalReading.h"
 #include "levels/WideText.h"
-
-#include <charconv>
 
 namespace vibroconv {
 
@@ -196,8 +194,7 @@ void LevelLines::appendText(std::string& out, std::string_view text) const
 void LevelLines::appendDouble(std::string& out, double value) const
 {
     char text[flowkit::maxRealTextLength];
-    const char* end = layout_.exact ? std::to_chars(text, text + sizeof text, value).ptr
-                                    : flowkit::realToText(value, text);
+    const char* end = writeResult(value, layout_.exact, text);
     appendText(out, std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 

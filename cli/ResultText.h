@@ -1,6 +1,5 @@
-// The output line of a result on standard output: the 15 significant digits the window
-// shows, or with --exact the shortest text that reads back to the same 64-bit value, and
-// "\n".
+// The text of a result on standard output: the 15 significant digits the window shows, or
+// with --exact the shortest text that reads back to the same 64-bit value.
 #pragma once
 
 #include "core/TextNumbers.h"
@@ -10,12 +9,19 @@
 
 namespace vibroconv {
 
+// Writes the result's text into `out`, which has room for maxRealTextLength characters;
+// returns the end of the text.
+inline char* writeResult(double value, bool exact, char* out)
+{
+    return exact ? std::to_chars(out, out + flowkit::maxRealTextLength, value).ptr
+                 : flowkit::realToText(value, out);
+}
+
 // The result's output line: its text and "\n".
 inline void appendResultLine(std::string& out, double value, bool exact)
 {
     char text[flowkit::maxRealTextLength + 1];
-    char* end = exact ? std::to_chars(text, text + sizeof text - 1, value).ptr
-                      : flowkit::realToText(value, text);
+    char* end = writeResult(value, exact, text);
     *end++ = '\n';
     out.append(text, static_cast<std::size_t>(end - text));
 }
