@@ -24,6 +24,7 @@ struct alignas(64) Piece
     const char* end = nullptr;
     unsigned long long firstNumber = 0;
     bool ok = true;
+    std::atomic<bool> done{false}; // its lines have run: out, err and ok are final
     std::string out, err;
 };
 
@@ -44,6 +45,7 @@ public:
     {
         atStart_ = atStart;
         next_.store(0, std::memory_order_relaxed);
+        written_ = 0;
         const std::size_t size = static_cast<std::size_t>(end - begin);
         const char* from = begin;
         unsigned long long number = firstNumber;
@@ -60,14 +62,18 @@ public:
             piece.begin = from;
             piece.end = to;
             piece.firstNumber = number;
+            piece.done.store(false, std::memory_order_relaxed);
             number += countNewlines(from, to);
             from = to;
         }
         return number - firstNumber;
     }
 
-    // Runs pieces in `lane` until none is left.
-    void take(Lane& lane)
+    // Runs pieces in `lane` until none is left. The `writer` lane writes the output of the
+    // pieces done so far, in their order, after each piece it runs: the writing then
+    // overlaps the other lane's pieces, which takes more of them meanwhile, instead of
+    // following the whole block.
+    void take(Lane& lane, bool writer)
     {
         for (std::size_t i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < pieceCount;) {
             Piece& piece = pieces_[i];
@@ -81,7 +87,19 @@ public:
             piece.ok = lane.run(piece.begin, piece.end, piece.firstNumber, atStart_ && i == 0);
             lane.out.swap(piece.out);
             lane.err.swap(piece.err);
+            piece.done.store(true, std::memory_order_release);
+            if (writer)
+                writeDone();
         }
+    }
+
+    // Writes the output of the pieces not yet written that are done, up to the first that
+    // is not; once both lanes have finished, the rest of the block.
+    void writeDone()
+    {
+        for (; written_ < pieceCount && pieces_[written_].done.load(std::memory_order_acquire);
+             ++written_)
+            writeOut(pieces_[written_].out);
     }
 
     const std::array<Piece, pieceCount>& pieces() const { return pieces_; }
@@ -103,6 +121,7 @@ private:
 
     std::array<Piece, pieceCount> pieces_;
     std::atomic<std::size_t> next_{0};
+    std::size_t written_ = 0; // the pieces whose output is written (by the writing lane only)
     bool atStart_ = false;
 };
 
@@ -115,7 +134,7 @@ struct SecondLaneTask
     static void run(void* data)
     {
         const auto& task = *static_cast<SecondLaneTask*>(data);
-        task.block->take(*task.lane);
+        task.block->take(*task.lane, false);
     }
 };
 
@@ -125,7 +144,8 @@ struct SecondLaneTask
 // have to be waited for (so a person typing sees each result at once), or when it is large.
 // When the process may use two processors, a large block is cut into pieces at line ends,
 // and two lanes, each with its own runner, run the pieces at the same time, each taking the
-// next piece left. The outputs are written in the order of the lines. The buffers keep
+// next piece left. The outputs are written in the order of the lines, each piece's as soon
+// as it and the pieces before it are done; a block's messages follow its output. The buffers keep
 // their room from block to block, so memory stays flat.
 int runStandardInput(const std::function<std::unique_ptr<LineRunner>()>& makeRunner)
 {
@@ -156,12 +176,11 @@ int runStandardInput(const std::function<std::unique_ptr<LineRunner>()>& makeRun
             const unsigned long long lines = shared.cut(begin, end, done + 1, atStart);
             SecondLaneTask task{&shared, &second};
             helper.start(&SecondLaneTask::run, &task);
-            shared.take(first);
+            shared.take(first, true);
             helper.finish();
-            for (const Piece& piece : shared.pieces()) {
+            shared.writeDone();
+            for (const Piece& piece : shared.pieces())
                 allOk = piece.ok && allOk;
-                writeOut(piece.out);
-            }
             for (const Piece& piece : shared.pieces())
                 writeErr(piece.err);
             done += lines;
