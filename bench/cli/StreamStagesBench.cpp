@@ -3,7 +3,8 @@
 // the conversion, the result's text, writing), the whole entry (read, converted, written)
 // and the whole stream on one lane and on two. At the end, the stream's cost per line beside
 // the whole entry's: the difference is what the stream costs around the conversion. The same
-// for --eval, where the fields' reading and the kept program are the floor.
+// for --eval, where the fields' reading and the kept program are the floor, and the floor with
+// the value's text the whole line.
 //
 // Beside them, the processor's own instructions the conversion and the sine are defined by
 // (F2XM1, FYL2X, FSIN), and the C library's 64-bit functions the peers call, each per call
@@ -375,13 +376,18 @@ const std::string& pairText()
     return text;
 }
 
-// --eval's floor: the fields read as entries and the kept program run on them.
-void fieldsAndProgram(benchmark::State& state, const char* formula, const std::string& text)
+// --eval's floor: the fields read as entries and the kept program run on them; with
+// `withText`, the value's text appended as well, one line after another, as the whole entry
+// is for the conversion.
+void fieldsAndProgram(benchmark::State& state, const char* formula, const std::string& text,
+                      bool withText)
 {
     flowkit::FormulaRunner runner(formula);
     const std::vector<std::string_view> lines = splitLines(text);
     std::vector<double> arguments;
-    for (auto _ : state)
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
         for (std::string_view line : lines) {
             arguments.clear();
             for (std::size_t i = 0; i < line.size();) {
@@ -389,8 +395,14 @@ void fieldsAndProgram(benchmark::State& state, const char* formula, const std::s
                 arguments.push_back(flowkit::readEntry(line.substr(i, end - i)).value);
                 i = end + 1;
             }
-            benchmark::DoNotOptimize(runner.evaluate(arguments));
+            const flowkit::FormulaOutcome outcome = runner.evaluate(arguments);
+            if (withText)
+                vibroconv::appendResultLine(out, outcome.value, false);
+            else
+                benchmark::DoNotOptimize(outcome);
         }
+    }
+    benchmark::DoNotOptimize(out);
     perLine(state, lineCount);
 }
 
@@ -495,9 +507,12 @@ public:
         for (const char* name : {"levels", "pairs"}) {
             const double eval = find(std::string("eval stream/") + name + "/one lane");
             const double floor = find(std::string("eval floor/") + name);
-            std::printf("  --eval, %-6s         stream %.1f on one lane, fields and program %.1f: "
-                        "the rest %.1f (of which the result's text about %.1f)\n",
-                        name, eval, floor, eval - floor, find("formatting"));
+            const double whole = find(std::string("eval whole/") + name);
+            std::printf("  --eval, %-6s         stream %.1f on one lane, fields and program %.1f, "
+                        "with the result's text %.1f:\n"
+                        "                         the rest %.1f, the stream's own cost %.1f "
+                        "(goal at most 15)\n",
+                        name, eval, floor, whole, eval - floor, eval - whole);
         }
     }
 
@@ -555,10 +570,15 @@ int main(int argc, char** argv)
             state, pairText(),
             [] { return std::make_unique<vibroconv::FormulaLines>(pairFormula, false); }, false);
     })->MeasureProcessCPUTime();
-    add("eval floor/levels",
-        [](benchmark::State& state) { fieldsAndProgram(state, levelFormula, distinctText()); });
-    add("eval floor/pairs",
-        [](benchmark::State& state) { fieldsAndProgram(state, pairFormula, pairText()); });
+    for (const bool withText : {false, true}) {
+        const std::string kind = withText ? "eval whole/" : "eval floor/";
+        add(kind + "levels", [withText](benchmark::State& state) {
+            fieldsAndProgram(state, levelFormula, distinctText(), withText);
+        });
+        add(kind + "pairs", [withText](benchmark::State& state) {
+            fieldsAndProgram(state, pairFormula, pairText(), withText);
+        });
+    }
 
     registerInstructions();
     benchmark::Initialize(&argc, argv);
