@@ -145,8 +145,8 @@ struct SecondLaneTask
 // When the process may use two processors, a large block is cut into pieces at line ends,
 // and two lanes, each with its own runner, run the pieces at the same time, each taking the
 // next piece left. The outputs are written in the order of the lines, each piece's as soon
-// as it and the pieces before it are done; a block's messages follow its output. The buffers keep
-// their room from block to block, so memory stays flat.
+// as it and the pieces before it are done; a block's messages follow its output. The
+// buffers keep their room from block to block, so memory stays flat.
 int runStandardInput(const std::function<std::unique_ptr<LineRunner>()>& makeRunner)
 {
     // A block of fewer bytes is not worth a hand-over to the second lane.
