@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -104,6 +105,27 @@ constexpr std::array<double, scaleSteps + 1> fractionScales = [] {
     return table;
 }();
 
+// Each scale as significand x 2^(power - 52), the significand with its leading bit, for
+// the fraction digits read in integers (addFractionDigits); beyond these the scales lie
+// too far below any whole number for that.
+struct ScaleParts
+{
+    std::uint64_t significand;
+    int power;
+};
+
+constexpr std::size_t fastScaleSteps = 20;
+
+constexpr std::array<ScaleParts, fastScaleSteps + 1> scaleParts = [] {
+    std::array<ScaleParts, fastScaleSteps + 1> parts{};
+    for (std::size_t k = 0; k <= fastScaleSteps; ++k) {
+        const auto bits = std::bit_cast<std::uint64_t>(fractionScales[k]);
+        parts[k] = {(bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52),
+                    static_cast<int>(bits >> 52) - 1023};
+    }
+    return parts;
+}();
+
 } // namespace
 
 // The steps of the reading, shared by textToReal and readPlainDecimal.
@@ -132,6 +154,54 @@ double fractionStep(double r, int digit, std::size_t k)
         return r;
     return static_cast<double>(static_cast<Extended>(r) +
                                static_cast<Extended>(digit) * fractionScales[k]);
+}
+
+// The fraction digits [p, end) added by the steps to a whole number of 1 to 2^53 - 1, done
+// in integers. Each partial sum stays within [2^e, 2^(e+1)), e the power of two of the
+// whole number (checked at the end, as the sum only grows), so every step rounds at the
+// same two places: to 64 significant bits, units of 2^(e-63), then to 53, units of
+// 2^(e-52). The sum is kept as M units of 2^(e-52), M in [2^52, 2^53). A digit's term
+// d x scale is exact (57 bits at most); its part above 2^(e-52) is added to M, and the
+// part below decides, once rounded to 2^(e-63), whether M takes one more unit: above half
+// a unit it does, below it does not, and exactly at half it does when that makes M even.
+// So the steps, each waiting for the last in the processor's registers and memory, become
+// additions of integers whose rounding is worked out beside them. False where a digit's
+// term has bits more than 63 places below 2^(e-52), or the sum reaches 2^(e+1): the steps
+// are run then.
+bool addFractionDigits(std::uint64_t whole, const char* p, const char* end, double& r)
+{
+    const int e = 63 - std::countl_zero(whole);
+    const auto count = static_cast<std::size_t>(end - p);
+    // The last digit's scale lies furthest below the whole number.
+    if (count > fastScaleSteps || e - scaleParts[count].power > 63)
+        return false;
+    std::uint64_t m = whole << (52 - e);
+    for (std::size_t k = 1; k <= count; ++k) {
+        // The unit 2^(e-52) in units of the scale's last bit.
+        const int shift = e - scaleParts[k].power;
+        // A zero digit's term is 0 and adds nothing, as the steps skip it.
+        const std::uint64_t term =
+            static_cast<std::uint64_t>(p[k - 1] - '0') * scaleParts[k].significand;
+        std::uint64_t below = term & ((std::uint64_t{1} << shift) - 1);
+        if (shift > 11) {
+            // Rounded to 64 significant bits first, to units of 2^(shift-11), half-way
+            // cases to the even unit.
+            const int g = shift - 11;
+            below = ((below + (std::uint64_t{1} << (g - 1)) - 1 + ((below >> g) & 1)) >> g) << g;
+        }
+        // Then to 53 bits: M goes up by one when the rounded part below the unit is more
+        // than half of it, or half of it and M odd. Without branches: the decisions depend
+        // on the digits, which no prediction knows.
+        const std::uint64_t n = m + (term >> shift);
+        m = n + ((below + (std::uint64_t{1} << (shift - 1)) - 1 + (n & 1)) >> shift);
+    }
+    // M only grows: below 2^53 at the end, the sum stayed below 2^(e+1) all along.
+    if (m >= (std::uint64_t{1} << 53))
+        return false;
+    // M in [2^52, 2^53): the double 1.M x 2^e, built from its fields.
+    r = std::bit_cast<double>((static_cast<std::uint64_t>(e + 1023) << 52) |
+                              (m & ((std::uint64_t{1} << 52) - 1)));
+    return true;
 }
 
 } // namespace
@@ -192,18 +262,23 @@ bool readPlainDecimal(std::string_view s, double& value)
     for (; p != end && isDigit(*p) && whole <= exactWholeLimit; ++p)
         whole = whole * 10 + static_cast<std::uint64_t>(*p - '0');
     double r = static_cast<double>(whole);
+    const bool wholeExact = p == end || !isDigit(*p);
     for (; p != end && isDigit(*p); ++p)
         r = wholeStep(r, *p);
     std::size_t digitCount = static_cast<std::size_t>(p - digits);
     if (p != end && *p == '.') {
         const char* const fraction = ++p;
-        std::size_t k = 0;
-        for (; p != end && isDigit(*p); ++p) {
-            if (k < scaleSteps)
-                ++k;
-            r = fractionStep(r, *p - '0', k);
-        }
+        while (p != end && isDigit(*p))
+            ++p;
         digitCount += static_cast<std::size_t>(p - fraction);
+        if (!(wholeExact && whole != 0 && addFractionDigits(whole, fraction, p, r))) {
+            std::size_t k = 0;
+            for (const char* f = fraction; f != p; ++f) {
+                if (k < scaleSteps)
+                    ++k;
+                r = fractionStep(r, *f - '0', k);
+            }
+        }
     }
     if (p != end || digitCount == 0)
         return false;

@@ -211,6 +211,44 @@ TEST(ReadPlainDecimal, TakesPlainDecimalsOnly)
     }
 }
 
+// Fractions of whole numbers from 1 to 2^53 - 1, as levels and readings are written, of
+// every length up to 20 digits: the reading in integers gives the steps' result, also
+// where a step rounds exactly half-way, where the sum reaches the next power of two, and
+// where a digit lies too far below the whole number for the integers.
+TEST(ReadPlainDecimal, FractionsOfWholeNumbersAsTheSteps)
+{
+    std::vector<std::string> texts = {"1.5",
+                                      "127.99999999999999999",
+                                      "127.9999999999999",
+                                      "255.99999999999999",
+                                      "1.00000000000000000001",
+                                      "9007199254740991.5",
+                                      "9007199254740991.99999",
+                                      "4503599627370495.5",
+                                      "4503599627370495.75",
+                                      "3.00000000000000044408920985006",
+                                      "1.99999999999999988897769753748"};
+    std::uint64_t state = 99;
+    auto next = [&state] { return state = state * 6364136223846793005u + 1442695040888963407u; };
+    for (int n = 0; n < 300000; ++n) {
+        const int magnitude = static_cast<int>(next() >> 58) % 54; // 2^0 .. 2^53
+        std::uint64_t whole = (next() >> 11) >> (53 - magnitude);
+        if (whole == 0)
+            whole = 1;
+        std::string text = std::to_string(whole) + ".";
+        const std::size_t digits = 1 + (next() >> 33) % 20;
+        const bool nines = (next() >> 40) % 8 == 0; // runs of 9s carry towards the next power
+        for (std::size_t k = 0; k < digits; ++k)
+            text.push_back(nines ? '9' : static_cast<char>('0' + (next() >> 33) % 10));
+        texts.push_back(text);
+    }
+    for (const auto& text : texts) {
+        double value = 0.0;
+        ASSERT_TRUE(readPlainDecimal(text, value)) << '"' << text << '"';
+        ASSERT_EQ(bits(value), bits(stepByStepTextToReal(text))) << '"' << text << '"';
+    }
+}
+
 TEST(TextToInteger, ReadsSignAndLeadingDigits)
 {
     const struct
