@@ -13,4 +13,9 @@ inline constexpr std::size_t maxWideTextLength = 342;
 // "0", one of 1e309 or more "inf" or "-inf" (no conversion's result lies there).
 char* wideRealToText(WideReal x, char* out);
 
+// The same text with every value scaled in wide reals: where the exact integer products
+// that wideRealToText takes for most values lie too close to a rounding decision, it
+// writes this, and its tests compare the two.
+char* wideRealToTextByWideScaling(WideReal x, char* out);
+
 } // namespace levels

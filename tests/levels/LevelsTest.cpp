@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 
 using namespace levels;
@@ -214,6 +216,87 @@ TEST(Levels, FifteenDigitsRoundToEven)
         ASSERT_EQ(readWholeDecimal(c[0], '.', x), NumberStatus::ok);
         char text[maxWideTextLength];
         EXPECT_EQ(std::string(text, wideRealToText(x, text)), c[1]) << c[0];
+    }
+}
+
+// The digits taken from integer products are those of the scaling in wide reals: random
+// values over the range where the products decide and beyond it, exact ties between two
+// 15-digit texts and values a few units or a hair's breadth beside them, and values next
+// to powers of ten.
+TEST(Levels, DigitsFromIntegerProductsAreThoseOfTheWideScaling)
+{
+    const auto same = [](WideReal x) {
+        char fast[maxWideTextLength];
+        char wide[maxWideTextLength];
+        const std::string a(fast, wideRealToText(x, fast));
+        const std::string b(wide, wideRealToTextByWideScaling(x, wide));
+        return a == b ? testing::AssertionSuccess()
+                      : testing::AssertionFailure() << std::hexfloat << x.hi << " + " << x.lo
+                                                    << ": " << a << " against " << b;
+    };
+    std::mt19937_64 random(25);
+    // A wide real of the significand m (from 2^63) at 2^exponent, and a low part of
+    // `low` units at 2^(exponent - 64 - gap), below half a unit of the high part.
+    const auto wide = [](std::uint64_t m, int exponent, std::int64_t low, int gap) {
+        const Extended hi = std::ldexp(static_cast<Extended>(m), exponent);
+        return WideReal{hi, std::ldexp(static_cast<Extended>(low), exponent - 64 - gap)};
+    };
+    for (int i = 0; i < 300000; ++i) {
+        const std::uint64_t m = random() | std::uint64_t{1} << 63;
+        const int exponent = static_cast<int>(random() % 120) - 120; // 2^-57 to 2^63
+        const auto low = static_cast<std::int64_t>(random() >> (random() % 64));
+        WideReal x = wide(m, exponent, random() % 2 ? low : -low, 1 + int(random() % 8));
+        if (i % 5 == 0)
+            x.lo = 0.0L;
+        if (i % 7 == 0)
+            x = -x;
+        ASSERT_TRUE(same(x));
+    }
+    // Ties: x * 10^n = o * 5^n / 2 for an odd o, with x = o / 2^(n + 1) exactly; and the
+    // values one unit of either part away.
+    std::uint64_t five = 1;
+    for (int n = 0; n <= 27; ++n, five *= 5) {
+        const std::uint64_t from = 200000000000000u / five + 1;
+        const std::uint64_t to = 2000000000000000u / five;
+        for (int i = 0; i < 2000 && to > from; ++i) {
+            const std::uint64_t o = (from + random() % (to - from)) | 1;
+            const Extended hi = std::ldexp(static_cast<Extended>(o), -(n + 1));
+            ASSERT_TRUE(same({hi, 0.0L})) << n;
+            for (const Extended beside : {std::nextafter(hi, 0.0L), std::nextafter(hi, 1e20L)})
+                ASSERT_TRUE(same({beside, 0.0L}));
+            const Extended unit = std::nextafter(hi, 1e20L) - hi;
+            for (const Extended low :
+                 {unit / 4096, -unit / 4096, unit * 0x1p-60L, -unit * 0x1p-60L})
+                ASSERT_TRUE(same({hi, low}));
+        }
+    }
+    // A hair's breadth (2^-40) to either side of a tie t = i + 1/2: the high part t / 10^n
+    // lies up to half its unit from it, on either side; only the low part tells which
+    // side of the tie the value is on.
+    Extended power = 1.0L;
+    for (int n = 0; n <= 27; ++n, power *= 10.0L) {
+        for (int i = 0; i < 2000; ++i) {
+            const Extended tie =
+                static_cast<Extended>(100000000000000u + random() % 900000000000000u) + 0.5L;
+            const Extended hi = tie / power;
+            const WideReal product = WideReal{hi, 0.0L} * power;
+            const Extended rest = (tie - product.hi) - product.lo;
+            for (const Extended side : {0x1p-40L, -0x1p-40L})
+                ASSERT_TRUE(same(fastTwoSum(hi, (rest + side) / power))) << n;
+        }
+    }
+    // Beside the powers of ten, where the decimal exponent changes.
+    for (int k = -16; k <= 16; ++k) {
+        const Extended p = std::pow(10.0L, static_cast<Extended>(k));
+        Extended below = p;
+        Extended above = p;
+        for (int i = 0; i < 64; ++i) {
+            below = std::nextafter(below, 0.0L);
+            above = std::nextafter(above, 1e30L);
+            for (const Extended v : {below, above})
+                for (const Extended low : {0.0L, v * 0x1p-66L, -v * 0x1p-66L})
+                    ASSERT_TRUE(same({v, low})) << k;
+        }
     }
 }
 
