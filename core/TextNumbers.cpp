@@ -600,15 +600,20 @@ char* realToText(double value, char* out)
 
 char* fifteenDigitsToText(bool negative, std::uint64_t q, int e, char* out)
 {
-    // The 15 digits of q (10^14 <= q < 10^15), written as 16 with a leading zero.
-    char digitBuffer[16];
+    // The 15 digits of q (10^14 <= q < 10^15), written as 16 with a leading zero, and 16
+    // zeros more, so that any tail of the digits, or a run of zeros, can be copied 16
+    // bytes at once.
+    char digitBuffer[32];
     writeEightDigits(static_cast<std::uint32_t>(q / 100000000), digitBuffer);
     writeEightDigits(static_cast<std::uint32_t>(q % 100000000), digitBuffer + 8);
+    std::memset(digitBuffer + 16, '0', 16);
     const char* digitText = digitBuffer + 1;
 
     // Write the text: sign, "0." and leading zeros, the 15 digits with the point inside
     // them, or the digits and trailing zeros. Trailing zeros after the point are trimmed,
     // and the point with them when nothing is left after it; the first digit is never 0.
+    // Short runs are copied in fixed blocks of 16 that may reach past the text's end,
+    // within the room the writer keeps for the longest text.
     if (negative)
         *out++ = '-';
     if (e >= 15) {
@@ -622,7 +627,10 @@ char* fifteenDigitsToText(bool negative, std::uint64_t q, int e, char* out)
     if (e <= 0) {
         out[0] = '0';
         out[1] = '.';
-        std::memset(out + 2, '0', static_cast<std::size_t>(-e));
+        if (e >= -16)
+            std::memcpy(out + 2, digitBuffer + 16, 16);
+        else
+            std::memset(out + 2, '0', static_cast<std::size_t>(-e));
         out += 2 - e;
         std::memcpy(out, digitText, 15);
         return out + kept;
@@ -630,7 +638,8 @@ char* fifteenDigitsToText(bool negative, std::uint64_t q, int e, char* out)
     std::memcpy(out, digitText, 15);
     if (kept <= e)
         return out + e;
-    std::memmove(out + e + 1, out + e, static_cast<std::size_t>(15 - e));
+    // The digits after the point, one place on.
+    std::memcpy(out + e + 1, digitText + e, 16);
     out[e] = '.';
     return out + kept + 1;
 }

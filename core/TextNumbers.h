@@ -35,13 +35,15 @@ std::string realToText(double x);
 // smallest subnormal.
 inline constexpr std::size_t maxRealTextLength = 341;
 
-// realToText into `out`, which has room for maxRealTextLength characters; returns the end
-// of the text. For writers that keep their own buffer.
+// realToText into `out`, which has room for maxRealTextLength characters (those past the
+// text may be written too); returns the end of the text. For writers that keep their own
+// buffer.
 char* realToText(double x, char* out);
 
 // The text realToText writes for the 15 significant digits q (10^14 <= q < 10^15) scaled
 // by 10^(e - 15), with a "-" before it when `negative`: plain positional notation, trailing
-// zeros after the point trimmed. For writers that find the digits in their own way.
+// zeros after the point trimmed. For writers that find the digits in their own way; `out`
+// has room for maxRealTextLength characters, and those past the text's end may be written.
 char* fifteenDigitsToText(bool negative, std::uint64_t q, int e, char* out);
 
 std::string integerToText(std::int32_t i);
