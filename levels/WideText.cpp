@@ -143,6 +143,7 @@ bool roundedByIntegers(WideReal, int, std::uint64_t&)
 }
 
 #endif
+
 // The text of x, its digits from integer products where they are sure when `integers`,
 // else (and otherwise) from the scaling in wide reals.
 char* writeWideReal(WideReal x, char* out, bool integers)
