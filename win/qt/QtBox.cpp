@@ -2,6 +2,8 @@
 
 #include "win/qt/DesktopPalette.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QVariant>
 #include <QWidget>
 
@@ -23,10 +25,22 @@ void QtBox::setHideSelection(bool on)
     applyInactiveSelection(widget(), on);
 }
 
+// Both kinds lay out their empty text in the application's font while they are built, before
+// they take their parent's. Built with the parent's font lent as the application's, they load
+// no font that the window never shows (a font at the desktop's size: some 3 % of the start's
+// instructions). Qt counts the application's font as the program's own from then on, so its
+// own menus and message boxes keep the desktop's font of the start if that font changes.
 std::unique_ptr<NativeBox> createBox(NativeWindow& parent, NativeEvents& events, bool multiLine)
 {
     QtWindow& p = *qtWindowOf(&parent);
-    return multiLine ? createMemoBox(p, events) : createLineBox(p, events);
+    const QFont applicationFont = QApplication::font();
+    const bool lend = p.widget() && p.widget()->font() != applicationFont;
+    if (lend)
+        QApplication::setFont(p.widget()->font());
+    auto box = multiLine ? createMemoBox(p, events) : createLineBox(p, events);
+    if (lend)
+        QApplication::setFont(applicationFont);
+    return box;
 }
 
 } // namespace flowkit

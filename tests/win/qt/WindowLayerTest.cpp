@@ -170,6 +170,24 @@ TEST(Look, ColoursAndFonts)
     EXPECT_TRUE(widgetOf(label)->font().underline());
 }
 
+// A box is built inside its form in the form's font, lent to it as the application's while
+// it is built; the application's font, which Qt's own menus and message boxes show, stays
+// what it was, and the box's font is its own as in any form.
+TEST(Look, BuildingBoxesLeavesTheApplicationsFontAlone)
+{
+    const QFont before = QApplication::font();
+    TForm form;
+    form.setFont(TFontRec{"DejaVu Serif", 11, fsBold, 0, 1});
+    TEdit edit(&form);
+    TMemo memo(&form);
+    EXPECT_EQ(QApplication::font(), before);
+    TForm plain;
+    TEdit plainEdit(&plain);
+    TMemo plainMemo(&plain);
+    EXPECT_EQ(widgetOf(edit)->font(), widgetOf(plainEdit)->font());
+    EXPECT_EQ(widgetOf(memo)->font(), widgetOf(plainMemo)->font());
+}
+
 // System colours are the desktop's, and follow it when its theme changes; text over them
 // stays readable on a dark desktop too.
 TEST(Look, SystemColoursFollowTheDesktopAndTextStaysReadable)
