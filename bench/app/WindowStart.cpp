@@ -1,13 +1,18 @@
 // Measures a window program from outside, on the X display in DISPLAY: the time from its
 // start to its first top-level window being mapped, the processor time its threads had used
-// by then, and its peak resident memory.
+// by then, its peak resident memory, and the time and processor time to when it has settled.
 //
 //   window_start SETTLE_MS COMMAND [ARG ...]
 //
 // Starts COMMAND, waits for the first MapNotify of a child of the root window, lets the
 // program run SETTLE_MS milliseconds more (so that its first paint is counted in its
 // memory), ends it with SIGTERM and prints
-// "<milliseconds to map> <peak RSS in KiB> <processor milliseconds to map>".
+// "<milliseconds to map> <peak RSS in KiB> <processor milliseconds to map>
+//  <milliseconds to settled> <processor milliseconds to settled>".
+// Settled: the last moment its processor time grew before it stood still for quietMs, which
+// is when the work of its start is done, its window painted. A program may do more of that
+// work before its window is mapped (fonts loaded, texts measured) or after it (at the first
+// paint): the time to settled counts both alike.
 // The processor time counts only the program's own work, so it varies far less than the
 // wall time on a busy machine.
 // Exit status 1 when the program ends or 10 s pass before a window is mapped.
@@ -102,13 +107,35 @@ int main(int argc, char** argv)
         poll(&p, 1, 5);
     }
 
-    usleep(static_cast<useconds_t>(settleMs) * 1000);
+    // Watch the processor time every millisecond until SETTLE_MS have passed since the map.
+    constexpr double quietMs = 50;
+    const auto mapped = clock::now();
+    double settledMs = mappedMs;
+    double settledCpuMs = mappedCpuMs;
+    for (;;) {
+        const auto now = clock::now();
+        const double sinceMap = std::chrono::duration<double, std::milli>(now - mapped).count();
+        if (sinceMap >= settleMs)
+            break;
+        const double cpu = processorMs(child);
+        const double at = std::chrono::duration<double, std::milli>(now - start).count();
+        if (cpu > settledCpuMs) {
+            settledCpuMs = cpu;
+            settledMs = at;
+        } else if (at - settledMs >= quietMs && sinceMap >= quietMs) {
+            // Standing still: sleep out the rest of the settling time.
+            usleep(static_cast<useconds_t>((settleMs - sinceMap) * 1000));
+            break;
+        }
+        usleep(1000);
+    }
     kill(child, SIGTERM);
     int status = 0;
     rusage usage{};
     while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
     }
-    std::printf("%.2f %ld %.2f\n", mappedMs, usage.ru_maxrss, mappedCpuMs);
+    std::printf("%.2f %ld %.2f %.2f %.2f\n", mappedMs, usage.ru_maxrss, mappedCpuMs, settledMs,
+                settledCpuMs);
     XCloseDisplay(display);
     return 0;
 }
