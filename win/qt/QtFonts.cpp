@@ -8,14 +8,69 @@
 #include <QRawFont>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace flowkit {
 
+namespace {
+
+// The face fontconfig draws `family` in, where that face draws every character of
+// Windows-1251; else empty.
+QString faceDrawingFamily(const QString& family)
+{
+    const auto release = [](FcPattern* p) { FcPatternDestroy(p); };
+    const std::unique_ptr<FcPattern, decltype(release)> pattern(FcPatternCreate(), release);
+    if (!pattern)
+        return {};
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(pattern.get(), FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(name.constData()));
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const std::unique_ptr<FcPattern, decltype(release)> match(
+        FcFontMatch(nullptr, pattern.get(), &result), release);
+    FcChar8* face = nullptr;
+    FcCharSet* characters = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &face) != FcResultMatch ||
+        FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &characters) != FcResultMatch)
+        return {};
+    for (int c = 0x20; c <= 0xFF; ++c) {
+        const QString character = toQt(std::string(1, char(c)));
+        // Control characters (0x7F, and 0x98, which stands for none) are drawn by no face.
+        if (character.size() == 1 && character[0].category() != QChar::Other_Control &&
+            !FcCharSetHasChar(characters, character[0].unicode()))
+            return {};
+    }
+    return QString::fromUtf8(reinterpret_cast<const char*>(face));
+}
+
+// The desktop's sans serif face: the face fontconfig draws the desktop's font in. Qt's own
+// default without a desktop, "Sans Serif", names no face, and asked for by such a name Qt
+// looks up fontconfig's list of faces for every script a text is in (some 2.3 million
+// instructions each, at the window's start); asked for by the face's own name, it loads
+// the face at once. Where that face lacks a character of Windows-1251, the desktop's
+// font's own name, so that Qt finds a face for each script.
+QString desktopFace()
+{
+    static const QString face = [] {
+        const QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        const QStringList installed = QFontDatabase::families();
+        const QString drawing = faceDrawingFamily(family);
+        return !drawing.isEmpty() && installed.contains(drawing, Qt::CaseInsensitive) ? drawing
+                                                                                      : family;
+    }();
+    return face;
+}
+
+} // namespace
+
 QFont toQFont(const TFontRec& rec, bool namedFace)
 {
-    QFont font(namedFace ? toQt(rec.name)
-                         : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    QFont font(namedFace ? toQt(rec.name) : desktopFace());
     font.setPointSize(std::max<int>(rec.size, 1));
     font.setBold(rec.style & fsBold);
     font.setItalic(rec.style & fsItalic);

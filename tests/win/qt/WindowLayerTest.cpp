@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -159,9 +160,13 @@ TEST(Look, ColoursAndFonts)
     EXPECT_EQ(grab(memo).pixel(25, 10) & 0xFFFFFF, desktopRgb(QPalette::Midlight));
     EXPECT_EQ(grab(edit).pixel(25, 10) & 0xFFFFFF, 0xFF0000u);
 
-    label.setFont(TFontRec{"MS Sans Serif", 8, 0, 0, 1}); // not installed here
-    EXPECT_EQ(widgetOf(label)->font().family(),
-              QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    // Not installed here: the face the desktop's font is drawn in, by its own name (the
+    // desktop's font here is Qt's "Sans Serif", which names no face).
+    label.setFont(TFontRec{"MS Sans Serif", 8, 0, 0, 1});
+    const QString desktopFace =
+        QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+    EXPECT_EQ(widgetOf(label)->font().family(), desktopFace);
+    EXPECT_EQ(QFontInfo(widgetOf(label)->font()).family(), desktopFace);
     EXPECT_EQ(widgetOf(label)->font().pointSize(), 8);
     label.setFont(TFontRec{"DejaVu Serif", 11, fsBold | fsUnderline, 0, 1});
     EXPECT_EQ(widgetOf(label)->font().family(), QStringLiteral("DejaVu Serif"));
