@@ -17,6 +17,13 @@ namespace flowkit {
 
 namespace {
 
+// The character a Windows-1251 byte stands for; a null character where it stands for none.
+QChar windows1251Character(int code)
+{
+    const QString character = toQt(std::string(1, char(code)));
+    return character.size() == 1 ? character[0] : QChar();
+}
+
 // The face fontconfig draws `family` in, where that face draws every character of
 // Windows-1251; else empty.
 QString faceDrawingFamily(const QString& family)
@@ -39,10 +46,10 @@ QString faceDrawingFamily(const QString& family)
         FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &characters) != FcResultMatch)
         return {};
     for (int c = 0x20; c <= 0xFF; ++c) {
-        const QString character = toQt(std::string(1, char(c)));
+        const QChar character = windows1251Character(c);
         // Control characters (0x7F, and 0x98, which stands for none) are drawn by no face.
-        if (character.size() == 1 && character[0].category() != QChar::Other_Control &&
-            !FcCharSetHasChar(characters, character[0].unicode()))
+        if (!character.isNull() && character.category() != QChar::Other_Control &&
+            !FcCharSetHasChar(characters, character.unicode()))
             return {};
     }
     return QString::fromUtf8(reinterpret_cast<const char*>(face));
@@ -89,8 +96,8 @@ std::bitset<256> glyphsOfFace(const std::string& name)
         return glyphs;
     const QRawFont raw = QRawFont::fromFont(QFont(family));
     for (int c = 0x20; c <= 0xFF; ++c) {
-        const QString character = toQt(std::string(1, char(c)));
-        glyphs.set(std::size_t(c), character.size() == 1 && raw.supportsCharacter(character[0]));
+        const QChar character = windows1251Character(c);
+        glyphs.set(std::size_t(c), !character.isNull() && raw.supportsCharacter(character));
     }
     return glyphs;
 }
