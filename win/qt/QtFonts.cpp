@@ -63,13 +63,18 @@ QString faceDrawingFamily(const QString& family)
 // font's own name, so that Qt finds a face for each script.
 QString desktopFace()
 {
-    static const QString face = [] {
-        const QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-        const QStringList installed = QFontDatabase::families();
-        const QString drawing = faceDrawingFamily(family);
-        return !drawing.isEmpty() && installed.contains(drawing, Qt::CaseInsensitive) ? drawing
-                                                                                      : family;
-    }();
+    // Matched once for each desktop font, so that a font made after the desktop's font has
+    // changed takes the new one.
+    static QString family, face;
+    const QString now = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    if (face.isEmpty() || now != family) {
+        family = now;
+        const QString drawing = faceDrawingFamily(now);
+        face =
+            !drawing.isEmpty() && QFontDatabase::families().contains(drawing, Qt::CaseInsensitive)
+                ? drawing
+                : now;
+    }
     return face;
 }
 
