@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QToolTip>
+#include <QtGlobal>
 
 namespace flowkit {
 
@@ -24,9 +25,18 @@ class QtApplication final : public NativeApplication
 public:
     QtApplication(int& argc, char** argv, NativeApplicationEvents& events) : events_(events)
     {
-        holdStartupMessages(argc, argv);
-        app_ = std::make_unique<QApplication>(argc, argv);
-        releaseStartupMessages();
+        {
+            // fontconfig's configuration, which the first font needs, is read beside Qt's
+            // start. Both read the environment, and Qt changes it where the desktop gave a
+            // launch feedback: it takes DESKTOP_STARTUP_ID out as it connects to the display.
+            // There the reading is left to the first font, as it would be anyway.
+            FontConfigurationReader fontConfiguration;
+            if (!qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID"))
+                fontConfiguration.start();
+            holdStartupMessages(argc, argv);
+            app_ = std::make_unique<QApplication>(argc, argv);
+            releaseStartupMessages();
+        }
         // One style on every desktop; the colours are the desktop's (see SystemColors.h).
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         // Only the main form's close ends the program.
