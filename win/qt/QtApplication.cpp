@@ -20,6 +20,9 @@ namespace flowkit {
 
 namespace {
 
+// The reading of fontconfig's configuration while the application is being built.
+FontConfigurationReader* startingReader = nullptr;
+
 class QtApplication final : public NativeApplication
 {
 public:
@@ -30,12 +33,19 @@ public:
             // start. Both read the environment, and Qt changes it where the desktop gave a
             // launch feedback: it takes DESKTOP_STARTUP_ID out as it connects to the display.
             // There the reading is left to the first font, as it would be anyway.
+            // Where no display can be opened the process ends inside Qt's start; it lets the
+            // reading finish first, as fontconfig may be writing its caches.
             FontConfigurationReader fontConfiguration;
             if (!qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID"))
                 fontConfiguration.start();
-            holdStartupMessages(argc, argv);
+            startingReader = &fontConfiguration;
+            holdStartupMessages(argc, argv, [] {
+                if (startingReader != nullptr)
+                    startingReader->finish();
+            });
             app_ = std::make_unique<QApplication>(argc, argv);
             releaseStartupMessages();
+            startingReader = nullptr;
         }
         // One style on every desktop; the colours are the desktop's (see SystemColors.h).
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -132,10 +132,15 @@ void FontConfigurationReader::start()
     }
 }
 
-FontConfigurationReader::~FontConfigurationReader()
+void FontConfigurationReader::finish()
 {
     if (reader_.joinable())
         reader_.join();
+}
+
+FontConfigurationReader::~FontConfigurationReader()
+{
+    finish();
 }
 
 } // namespace flowkit

@@ -31,6 +31,8 @@ public:
 
     // Starts the reading; once only, later calls do nothing.
     void start();
+    // Waits until the reading is done (at once when it never started).
+    void finish();
 
 private:
     std::thread reader_;
