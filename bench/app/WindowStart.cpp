@@ -8,13 +8,17 @@
 // program run SETTLE_MS milliseconds more (so that its first paint is counted in its
 // memory), ends it with SIGTERM and prints
 // "<milliseconds to map> <peak RSS in KiB> <processor milliseconds to map>
-//  <milliseconds to settled> <processor milliseconds to settled>".
+//  <milliseconds to settled> <processor milliseconds to settled>
+//  <milliseconds the main thread waited for a processor until the map>".
 // Settled: the last moment its processor time grew before it stood still for quietMs, which
 // is when the work of its start is done, its window painted. A program may do more of that
 // work before its window is mapped (fonts loaded, texts measured) or after it (at the first
 // paint): the time to settled counts both alike.
 // The processor time counts only the program's own work, so it varies far less than the
-// wall time on a busy machine.
+// wall time on a busy machine. The wait for a processor (the time the main thread was ready
+// to run while every processor ran something else: the X server, another thread of the
+// program, a neighbour) is the part of the wall time beyond it that is not spent waiting for
+// the X server, the session bus or the disk.
 // Exit status 1 when the program ends or 10 s pass before a window is mapped.
 #include <X11/Xlib.h>
 
@@ -57,6 +61,22 @@ double processorMs(pid_t pid)
     return ns / 1e6;
 }
 
+// The time the main thread of `pid` has waited, ready to run, for a processor so far, in
+// milliseconds (the second field of its schedstat); -1 when it cannot be read.
+double processorWaitMs(pid_t pid)
+{
+    char file[64];
+    std::snprintf(file, sizeof file, "/proc/%d/task/%d/schedstat", int(pid), int(pid));
+    FILE* f = std::fopen(file, "r");
+    if (!f)
+        return -1;
+    unsigned long long onCpu = 0;
+    unsigned long long waiting = 0;
+    const bool read = std::fscanf(f, "%llu %llu", &onCpu, &waiting) == 2;
+    std::fclose(f);
+    return read ? double(waiting) / 1e6 : -1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -84,6 +104,7 @@ int main(int argc, char** argv)
 
     double mappedMs = -1;
     double mappedCpuMs = -1;
+    double mappedWaitMs = -1;
     const int fd = ConnectionNumber(display);
     while (mappedMs < 0) {
         while (XPending(display)) {
@@ -92,6 +113,7 @@ int main(int argc, char** argv)
             if (event.type == MapNotify && !event.xmap.override_redirect) {
                 mappedMs = std::chrono::duration<double, std::milli>(clock::now() - start).count();
                 mappedCpuMs = processorMs(child);
+                mappedWaitMs = processorWaitMs(child);
                 break;
             }
         }
@@ -134,8 +156,8 @@ int main(int argc, char** argv)
     rusage usage{};
     while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
     }
-    std::printf("%.2f %ld %.2f %.2f %.2f\n", mappedMs, usage.ru_maxrss, mappedCpuMs, settledMs,
-                settledCpuMs);
+    std::printf("%.2f %ld %.2f %.2f %.2f %.2f\n", mappedMs, usage.ru_maxrss, mappedCpuMs, settledMs,
+                settledCpuMs, mappedWaitMs);
     XCloseDisplay(display);
     return 0;
 }
