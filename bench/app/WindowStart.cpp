@@ -35,8 +35,20 @@
 
 namespace {
 
-// The processor time the running threads of `pid` have used so far, in milliseconds (the first
-// field of each thread's schedstat, in nanoseconds); -1 when it cannot be read.
+// A thread's scheduler statistics (its schedstat file): the time it has run and the time it
+// has waited, ready to run, for a processor, in nanoseconds. False when they cannot be read.
+bool readSchedstat(const char* file, unsigned long long& ranNs, unsigned long long& waitedNs)
+{
+    FILE* f = std::fopen(file, "r");
+    if (!f)
+        return false;
+    const bool read = std::fscanf(f, "%llu %llu", &ranNs, &waitedNs) == 2;
+    std::fclose(f);
+    return read;
+}
+
+// The processor time the running threads of `pid` have used so far, in milliseconds; -1
+// when it cannot be read.
 double processorMs(pid_t pid)
 {
     char path[64];
@@ -50,31 +62,24 @@ double processorMs(pid_t pid)
             continue;
         char file[352];
         std::snprintf(file, sizeof file, "%s/%s/schedstat", path, task->d_name);
-        if (FILE* f = std::fopen(file, "r")) {
-            unsigned long long onCpu = 0;
-            if (std::fscanf(f, "%llu", &onCpu) == 1)
-                ns += double(onCpu);
-            std::fclose(f);
-        }
+        unsigned long long ran = 0;
+        unsigned long long waited = 0;
+        if (readSchedstat(file, ran, waited))
+            ns += double(ran);
     }
     closedir(tasks);
     return ns / 1e6;
 }
 
 // The time the main thread of `pid` has waited, ready to run, for a processor so far, in
-// milliseconds (the second field of its schedstat); -1 when it cannot be read.
+// milliseconds; -1 when it cannot be read.
 double processorWaitMs(pid_t pid)
 {
     char file[64];
     std::snprintf(file, sizeof file, "/proc/%d/task/%d/schedstat", int(pid), int(pid));
-    FILE* f = std::fopen(file, "r");
-    if (!f)
-        return -1;
-    unsigned long long onCpu = 0;
-    unsigned long long waiting = 0;
-    const bool read = std::fscanf(f, "%llu %llu", &onCpu, &waiting) == 2;
-    std::fclose(f);
-    return read ? double(waiting) / 1e6 : -1;
+    unsigned long long ran = 0;
+    unsigned long long waited = 0;
+    return readSchedstat(file, ran, waited) ? double(waited) / 1e6 : -1;
 }
 
 } // namespace
