@@ -106,6 +106,8 @@ TEST(MainWindow, BuiltHiddenWithItsSizeCaptionAndIcon)
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
     EXPECT_EQ(QApplication::windowIcon().availableSizes(), sizes);
+    // Read once: the form and the application share the one icon.
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), window->windowIcon().cacheKey());
     // The window icon's raw pixels are those of the icon's PNGs.
     for (int side : {16, 32}) {
         const QImage png(QStringLiteral(VIBROCONV_ICONS "/vibroconv-%1.png").arg(side));

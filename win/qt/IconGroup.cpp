@@ -2,6 +2,7 @@
 
 #include "win/qt/QtText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,9 +36,8 @@ QImage readRawPixels(const QString& path)
         .copy();
 }
 
-} // namespace
-
-QIcon loadIcon(const std::string& name)
+// Every image of the group, read anew.
+QIcon readIcon(const std::string& name)
 {
     QIcon icon;
     if (name.empty())
@@ -58,6 +58,37 @@ QIcon loadIcon(const std::string& name)
         while (reader.read(&image))
             icon.addPixmap(QPixmap::fromImage(image));
     }
+    return icon;
+}
+
+// The icon read last, kept until the application ends: the main form and the application
+// take the same icon as the program starts, and the second would read and convert every
+// image again. Freed with the application, as its pixmaps may not outlive it.
+struct LastIcon
+{
+    std::string name;
+    QIcon icon;
+};
+LastIcon* lastIcon = nullptr;
+
+} // namespace
+
+QIcon loadIcon(const std::string& name)
+{
+    if (lastIcon != nullptr && lastIcon->name == name)
+        return lastIcon->icon;
+    QIcon icon = readIcon(name);
+    if (QCoreApplication::instance() == nullptr)
+        return icon;
+    if (lastIcon == nullptr) {
+        lastIcon = new LastIcon;
+        qAddPostRoutine([] {
+            delete lastIcon;
+            lastIcon = nullptr;
+        });
+    }
+    lastIcon->name = name;
+    lastIcon->icon = icon;
     return icon;
 }
 
