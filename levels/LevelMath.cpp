@@ -13,12 +13,15 @@ WideReal timesLevel(WideReal factor, WideReal level)
     // 10^(L/20) = 2^t with t = L * log2(10) / 20, carried to about 128 bits: at 6000 dB t
     // passes 1000, and a t rounded to 64 bits would already be wrong in the 16th digit.
     const WideReal t = level * wide::log2Of10Over20;
-    // 2^16000 passes the range of 64-bit reals whatever the factor, and is still an extended.
+    // 2^16000 passes the range of 64-bit reals whatever the factor, and is still an extended;
+    // 2^-16000 is below it. Below, the smallest extended stands for the value: never 0, which
+    // 10^(L/20) times a reference never is, so that it reads as below the range.
     constexpr Extended beyond = 16000.0L;
+    constexpr WideReal belowRange{std::numeric_limits<Extended>::denorm_min(), 0.0L};
     if (t.hi > beyond)
         return {std::numeric_limits<Extended>::infinity(), 0.0L};
     if (t.hi < -beyond)
-        return {0.0L, 0.0L};
+        return belowRange;
     // t = n + f with n whole and |f| <= 1/2; t.hi - n is exact.
     const Extended n = flowkit::roundHalfEven(t.hi);
     const WideReal f = fastTwoSum(t.hi - n, t.lo);
@@ -27,7 +30,10 @@ WideReal timesLevel(WideReal factor, WideReal level)
     const Extended correction = (1.0L + e) * f.lo * wide::ln2.hi;
     const WideReal one = twoSum(1.0L, e);
     const WideReal power = fastTwoSum(one.hi, one.lo + correction);
-    return scaleByPowerOfTwo(factor * power, static_cast<int>(x87::storeInteger(n)));
+    const WideReal value =
+        scaleByPowerOfTwo(factor * power, static_cast<int>(x87::storeInteger(n)));
+    // A small factor takes a low level below even the extended range.
+    return value.hi == 0.0L ? belowRange : value;
 }
 
 WideReal decibels(WideReal ratio)

@@ -309,6 +309,21 @@ TEST(Levels, ResultsBeyondRangeAndFrequenciesThatAreNone)
     EXPECT_EQ(conversion.convert({6500.0L, 0.0L}, {}).kind, LevelResult::overflow);
     EXPECT_EQ(conversion.convert({-6200.0L, 0.0L}, {}).kind, LevelResult::underflow);
     EXPECT_EQ(conversion.convert({1e300L, 0.0L}, {}).kind, LevelResult::overflow);
+    // Levels so low that their value is below the range even of the extended reals, with a
+    // reference of the largest size, where a value computed as 0 would read as an exact 0.
+    LevelSetup large = setup;
+    ASSERT_TRUE(readReference("1e300", '.', large.reference, error));
+    for (const LevelSetup& s : {setup, large})
+        for (const Extended level : {-1e5L, -97000.0L, -1e300L})
+            EXPECT_EQ(LevelConversion(s).convert({level, 0.0L}, {}).kind, LevelResult::underflow)
+                << level;
+    // A small factor: accelerations as displacements at a high frequency.
+    LevelSetup small;
+    ASSERT_TRUE(readReference("iso-a", '.', small.reference, error));
+    small.unit = findUnit("mm");
+    small.fixedFrequency = true;
+    small.frequency = {1e300L, 0.0L};
+    EXPECT_EQ(LevelConversion(small).convert({-90000.0L, 0.0L}, {}).kind, LevelResult::underflow);
     // A level so near 0 that it is below the range too (levels to levels, one reference).
     LevelSetup same = setup;
     same.direction = LevelDirection::levelsToLevels;
