@@ -2,7 +2,7 @@
 // as the lines of a conversion, and every part as a number. No crash, no undefined
 // behaviour, and the properties the command line relies on: a 15-digit text reads back to
 // a number that is written as the same text, and a conversion's result is a number within
-// the range of 64-bit reals or a reason.
+// the range of 64-bit reals (a level's value never 0) or a reason.
 #include "levels/DecimalReading.h"
 #include "levels/LevelConversion.h"
 #include "levels/WideText.h"
@@ -74,6 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const levels::LevelResult result = conversion.convert(input.value, frequency.value);
         if (result.kind == levels::LevelResult::ok) {
             if (!(result.value.hi <= DBL_MAX && result.value.hi >= -DBL_MAX))
+                std::abort();
+            // 10^(L/20) times a reference is never 0: a value too small is below the range.
+            if (direction == levels::LevelDirection::levelsToValues && result.value.hi == 0.0L)
                 std::abort();
             checkWritten(result.value);
         }
