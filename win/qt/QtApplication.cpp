@@ -8,6 +8,7 @@
 #include "win/qt/QtWindow.h"
 #include "win/qt/StartupMessages.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -47,6 +48,12 @@ public:
             releaseStartupMessages();
             startingReader = nullptr;
         }
+        // Qt's accessibility starts at the first accessible change, connecting to the session
+        // bus and waiting for it; started here, before any window is built. Where no session
+        // bus is named, the D-Bus library forks a helper to look for one, and a fork costs by
+        // what the program holds then: its page tables copied, and each page it writes again
+        // afterwards faulted to be copied. Before the windows are built that is the least.
+        (void)QAccessible::isActive();
         // One style on every desktop; the colours are the desktop's (see SystemColors.h).
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         // Only the main form's close ends the program.
