@@ -309,8 +309,9 @@ TEST(Levels, ResultsBeyondRangeAndFrequenciesThatAreNone)
     EXPECT_EQ(conversion.convert({6500.0L, 0.0L}, {}).kind, LevelResult::overflow);
     EXPECT_EQ(conversion.convert({-6200.0L, 0.0L}, {}).kind, LevelResult::underflow);
     EXPECT_EQ(conversion.convert({1e300L, 0.0L}, {}).kind, LevelResult::overflow);
-    // Levels so low that their value is below the range even of the extended reals, with a
-    // reference of the largest size, where a value computed as 0 would read as an exact 0.
+    // Levels so low that their value is below the range even of the extended reals, with
+    // this reference and with a large one, where a value computed as 0 would read as an
+    // exact 0.
     LevelSetup large = setup;
     ASSERT_TRUE(readReference("1e300", '.', large.reference, error));
     for (const LevelSetup& s : {setup, large})
