@@ -17,9 +17,9 @@
 // children along); exists() then answers false, and the layer asks nothing else of it.
 #pragma once
 
+#include "core/PixelImage.h"
 #include "core/TColor.h"
 #include "core/TFontRec.h"
-#include "led/PixelImage.h"
 #include "win/ControlStyles.h"
 
 #include <bitset>

@@ -8,7 +8,7 @@
 // that it shows the same picture, only larger; at 100 % it is copied pixel for pixel.
 #pragma once
 
-#include "led/PixelImage.h"
+#include "core/PixelImage.h"
 #include "win/ScaledImage.h"
 #include "win/TControl.h"
 
