@@ -2,6 +2,7 @@
 
 #include "cli/MessageText.h"
 #include "cli/ResultText.h"
+#include "core/BlankInLine.h"
 #include "core/Cp1251.h"
 #include "levels/DecimalReading.h"
 #include "levels/WideText.h"
@@ -9,11 +10,6 @@
 namespace vibroconv {
 
 namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // The column of a level or a value, and of a frequency.
 constexpr std::size_t numberColumn = 1;
@@ -40,23 +36,23 @@ bool LevelLines::split(std::string_view line)
     fields_.clear();
     const auto isSeparator = [this](char c) { return c == ';' || (c == ',' && point_ != ','); };
     std::size_t i = 0;
-    while (i < line.size() && isBlank(line[i]))
+    while (i < line.size() && flowkit::isBlankInLine(line[i]))
         ++i;
     if (i == line.size())
         return true;
     for (;;) {
         std::size_t end = i;
-        while (end < line.size() && !isBlank(line[end]) && !isSeparator(line[end]))
+        while (end < line.size() && !flowkit::isBlankInLine(line[end]) && !isSeparator(line[end]))
             ++end;
         fields_.push_back(line.substr(i, end - i));
         i = end;
-        while (i < line.size() && isBlank(line[i]))
+        while (i < line.size() && flowkit::isBlankInLine(line[i]))
             ++i;
         bool separated = false;
         if (i < line.size() && isSeparator(line[i])) {
             separated = true;
             ++i;
-            while (i < line.size() && isBlank(line[i]))
+            while (i < line.size() && flowkit::isBlankInLine(line[i]))
                 ++i;
         }
         if (i == line.size()) {

@@ -1,5 +1,6 @@
 #include "levels/Reference.h"
 
+#include "core/BlankInLine.h"
 #include "levels/DecimalReading.h"
 #include "levels/Unit.h"
 
@@ -24,11 +25,6 @@ constexpr std::array<NamedReference, 10> named{{
     {"old-a", "3e-4 m/s2", "older national ship and workplace norms"},
     {"iso-d", "1e-12 m", "ISO 1683:2015 Table 3"},
 }};
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 bool sameName(std::string_view text, std::string_view name)
 {
@@ -71,7 +67,7 @@ bool readSize(std::string_view text, char point, Reference& reference, std::stri
         return false;
     }
     std::size_t i = number.length;
-    while (i < text.size() && isBlank(text[i]))
+    while (i < text.size() && flowkit::isBlankInLine(text[i]))
         ++i;
     const std::string_view spelling = text.substr(i);
     const Unit* unit = spelling.empty() ? &siUnit(Quantity::velocity) : findUnit(spelling);
