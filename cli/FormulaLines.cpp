@@ -1,8 +1,8 @@
 #include "cli/FormulaLines.h"
 
+#include "cli/ConversionMessages.h"
 #include "cli/MessageText.h"
 #include "cli/ResultText.h"
-#include "conversion/EntryConverter.h"
 #include "core/BlankInLine.h"
 #include "core/Cp1251.h"
 #include "core/NumberEntry.h"

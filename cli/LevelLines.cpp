@@ -1,5 +1,6 @@
 #include "cli/LevelLines.h"
 
+#include "cli/ConversionMessages.h"
 #include "cli/MessageText.h"
 #include "cli/ResultText.h"
 #include "core/BlankInLine.h"
@@ -115,8 +116,8 @@ bool LevelLines::run(std::string_view lineUtf8, bool tooLong, unsigned long long
             text = dotted;
         }
         const Conversion velocity = toVelocity_.convert(text);
-        if (!velocity.ok)
-            return fail(number, numberColumn, input, velocity.reason, out, err);
+        if (!velocity.ok())
+            return fail(number, numberColumn, input, conversionReason(velocity, text), out, err);
         result = conversion_.convertToolVelocity(velocity.value, frequency);
         // The tool's own velocity, untouched: its own text, as the tool writes it.
         if (result.kind == levels::LevelResult::ok && result.value.lo == 0.0L &&
@@ -151,9 +152,9 @@ bool LevelLines::run(std::string_view lineUtf8, bool tooLong, unsigned long long
         }
         // A level by the tool's formula.
         const Conversion level = toDecibels_.convertNumber(velocity);
-        if (!level.ok) {
+        if (!level.ok()) {
             out.resize(start);
-            return fail(number, 0, lineUtf8, level.reason, out, err);
+            return fail(number, 0, lineUtf8, conversionReason(level, {}), out, err);
         }
         appendDouble(out, level.value);
         break;
