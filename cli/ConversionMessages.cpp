@@ -5,6 +5,7 @@
 #include "core/NumberEntry.h"
 #include "core/TextNumbers.h"
 #include "expr/ErrorMessage.h"
+#include "levels/DecimalReading.h"
 
 namespace vibroconv {
 
@@ -21,7 +22,7 @@ std::string notANumberReason(std::string_view entry)
         break;
     }
     if (flowkit::isNumberText(flowkit::lowerAscii(entry)))
-        return "number beyond the range of 64-bit reals";
+        return levels::beyondRangeReason;
     return "not a number";
 }
 

@@ -18,8 +18,7 @@ constexpr std::size_t frequencyColumn = 2;
 
 const char* numberReason(levels::NumberStatus status)
 {
-    return status == levels::NumberStatus::beyondRange ? "number beyond the range of 64-bit reals"
-                                                       : "not a number";
+    return status == levels::NumberStatus::beyondRange ? levels::beyondRangeReason : "not a number";
 }
 
 } // namespace

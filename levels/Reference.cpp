@@ -59,7 +59,7 @@ bool readSize(std::string_view text, char point, Reference& reference, std::stri
         return false;
     }
     if (number.status == NumberStatus::beyondRange) {
-        error = "number beyond the range of 64-bit reals";
+        error = beyondRangeReason;
         return false;
     }
     if (!(number.value.hi > 0.0L)) {
