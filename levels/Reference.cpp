@@ -1,6 +1,7 @@
 #include "levels/Reference.h"
 
 #include "core/BlankInLine.h"
+#include "core/TextNumbers.h"
 #include "levels/DecimalReading.h"
 #include "levels/Unit.h"
 
@@ -25,20 +26,6 @@ constexpr std::array<NamedReference, 10> named{{
     {"old-a", "3e-4 m/s2", "older national ship and workplace norms"},
     {"iso-d", "1e-12 m", "ISO 1683:2015 Table 3"},
 }};
-
-bool sameName(std::string_view text, std::string_view name)
-{
-    if (text.size() != name.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != name[i])
-            return false;
-    }
-    return true;
-}
 
 std::string knownNames()
 {
@@ -101,8 +88,10 @@ Reference toolReference()
 
 bool readReference(std::string_view text, char point, Reference& reference, std::string& error)
 {
+    // A name in any case of its letters ("DIN-V", "VdB").
+    const std::string lowered = flowkit::lowerAscii(text);
     for (const NamedReference& candidate : named) {
-        if (sameName(text, candidate.name)) {
+        if (lowered == candidate.name) {
             if (&candidate == &named[0]) {
                 reference = toolReference();
                 return true;
