@@ -8,12 +8,8 @@ namespace vibroconv {
 
 namespace {
 
-bool isBlank(char c)
-{
-    const auto code = static_cast<unsigned char>(c);
-    return code >= 1 && code <= 32;
-}
-
+// A character of code 32 or less ends a parameter, and between parameters it is a blank
+// (the line is cut at its first NUL, so a blank is one of code 1 to 32).
 bool endsParameter(char c)
 {
     return static_cast<unsigned char>(c) <= 32;
@@ -48,7 +44,7 @@ std::string commandLineParameter(std::string_view line, int index)
     for (int k = 0; k <= index; ++k) {
         // Skip blanks, and empty quoted pairs as if they were blanks.
         for (;;) {
-            while (p < n && isBlank(line[p]))
+            while (p < n && endsParameter(line[p]))
                 ++p;
             if (p + 1 < n && line[p] == '"' && line[p + 1] == '"') {
                 p += 2;

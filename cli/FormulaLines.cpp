@@ -1,24 +1,13 @@
 #include "cli/FormulaLines.h"
 
+#include "cli/ConversionMessages.h"
 #include "cli/MessageText.h"
 #include "cli/ResultText.h"
-#include "conversion/EntryConverter.h"
+#include "core/BlankInLine.h"
 #include "core/Cp1251.h"
 #include "core/NumberEntry.h"
 
 namespace vibroconv {
-
-namespace {
-
-// A blank between fields: space, tab, vertical tab, form feed or carriage return. Every one
-// is at most ' ', so the bytes of a field (digits, mostly) are told by one comparison.
-bool isFieldBlank(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return u <= ' ' && (u == ' ' || u == '\t' || u == '\v' || u == '\f' || u == '\r');
-}
-
-} // namespace
 
 FormulaLines::FormulaLines(std::string_view formula, bool exact)
     : formula_(formula), formulaLength_(formula.size()), exact_(exact)
@@ -33,13 +22,13 @@ bool FormulaLines::run(std::string_view lineUtf8, bool tooLong, unsigned long lo
         return fail(number, "line too long", out, err);
     std::size_t i = 0;
     while (i < lineUtf8.size()) {
-        if (isFieldBlank(lineUtf8[i])) {
+        if (flowkit::isBlankInLine(lineUtf8[i])) {
             ++i;
             continue;
         }
         std::size_t end = i;
         unsigned char high = 0; // any byte above ASCII, which needs the conversion
-        while (end < lineUtf8.size() && !isFieldBlank(lineUtf8[end]))
+        while (end < lineUtf8.size() && !flowkit::isBlankInLine(lineUtf8[end]))
             high |= static_cast<unsigned char>(lineUtf8[end++]);
         const std::string_view field = lineUtf8.substr(i, end - i);
         const std::string_view text = high < 0x80 ? field : flowkit::asCp1251(field, field_);

@@ -1,7 +1,9 @@
 #include "cli/LevelLines.h"
 
+#include "cli/ConversionMessages.h"
 #include "cli/MessageText.h"
 #include "cli/ResultText.h"
+#include "core/BlankInLine.h"
 #include "core/Cp1251.h"
 #include "levels/DecimalReading.h"
 #include "levels/WideText.h"
@@ -10,19 +12,13 @@ namespace vibroconv {
 
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // The column of a level or a value, and of a frequency.
 constexpr std::size_t numberColumn = 1;
 constexpr std::size_t frequencyColumn = 2;
 
 const char* numberReason(levels::NumberStatus status)
 {
-    return status == levels::NumberStatus::beyondRange ? "number beyond the range of 64-bit reals"
-                                                       : "not a number";
+    return status == levels::NumberStatus::beyondRange ? levels::beyondRangeReason : "not a number";
 }
 
 } // namespace
@@ -40,23 +36,23 @@ bool LevelLines::split(std::string_view line)
     fields_.clear();
     const auto isSeparator = [this](char c) { return c == ';' || (c == ',' && point_ != ','); };
     std::size_t i = 0;
-    while (i < line.size() && isBlank(line[i]))
+    while (i < line.size() && flowkit::isBlankInLine(line[i]))
         ++i;
     if (i == line.size())
         return true;
     for (;;) {
         std::size_t end = i;
-        while (end < line.size() && !isBlank(line[end]) && !isSeparator(line[end]))
+        while (end < line.size() && !flowkit::isBlankInLine(line[end]) && !isSeparator(line[end]))
             ++end;
         fields_.push_back(line.substr(i, end - i));
         i = end;
-        while (i < line.size() && isBlank(line[i]))
+        while (i < line.size() && flowkit::isBlankInLine(line[i]))
             ++i;
         bool separated = false;
         if (i < line.size() && isSeparator(line[i])) {
             separated = true;
             ++i;
-            while (i < line.size() && isBlank(line[i]))
+            while (i < line.size() && flowkit::isBlankInLine(line[i]))
                 ++i;
         }
         if (i == line.size()) {
@@ -119,8 +115,8 @@ bool LevelLines::run(std::string_view lineUtf8, bool tooLong, unsigned long long
             text = dotted;
         }
         const Conversion velocity = toVelocity_.convert(text);
-        if (!velocity.ok)
-            return fail(number, numberColumn, input, velocity.reason, out, err);
+        if (!velocity.ok())
+            return fail(number, numberColumn, input, conversionReason(velocity, text), out, err);
         result = conversion_.convertToolVelocity(velocity.value, frequency);
         // The tool's own velocity, untouched: its own text, as the tool writes it.
         if (result.kind == levels::LevelResult::ok && result.value.lo == 0.0L &&
@@ -155,9 +151,9 @@ bool LevelLines::run(std::string_view lineUtf8, bool tooLong, unsigned long long
         }
         // A level by the tool's formula.
         const Conversion level = toDecibels_.convertNumber(velocity);
-        if (!level.ok) {
+        if (!level.ok()) {
             out.resize(start);
-            return fail(number, 0, lineUtf8, level.reason, out, err);
+            return fail(number, 0, lineUtf8, conversionReason(level, {}), out, err);
         }
         appendDouble(out, level.value);
         break;

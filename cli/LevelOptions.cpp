@@ -78,8 +78,7 @@ LevelOptions readLevelOptions(const CommandLine& line)
             error = optionError("--freq", line.frequency, "not a number (Hz)");
             return options;
         case levels::NumberStatus::beyondRange:
-            error =
-                optionError("--freq", line.frequency, "number beyond the range of 64-bit reals");
+            error = optionError("--freq", line.frequency, levels::beyondRangeReason);
             return options;
         }
     }

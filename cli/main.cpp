@@ -1,5 +1,6 @@
 // vibroconv-cli: the tool's conversion, and its formula engine, on the command line.
 #include "cli/CommandLine.h"
+#include "cli/ConversionMessages.h"
 #include "cli/EntryLines.h"
 #include "cli/FormulaLines.h"
 #include "cli/Host.h"

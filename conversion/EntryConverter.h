@@ -5,7 +5,7 @@
 
 #include "expr/FormulaRunner.h"
 
-#include <string>
+#include <cstdint>
 #include <string_view>
 
 namespace vibroconv {
@@ -16,11 +16,24 @@ enum class Direction
     toDecibels, // m/s to dB, its exact inverse
 };
 
+// Why an entry has no result.
+enum class ConversionFailure : std::uint8_t
+{
+    none,
+    notNumber,           // the number box would not take the entry
+    belowThreshold,      // below the threshold: the tool's warning instead
+    velocityNotPositive, // m/s to dB: a velocity of 0 or less has no level
+    formula,             // the formula's error, at its position
+};
+
 struct Conversion
 {
-    bool ok = false;
-    double value = 0.0; // the result, when ok
-    std::string reason; // why there is no result (UTF-8), when not ok
+    ConversionFailure failure = ConversionFailure::none;
+    double value = 0.0;         // the result, when ok
+    std::int16_t errorCode = 0; // the engine's error code and position, for a formula failure
+    std::int16_t position = -1;
+
+    bool ok() const { return failure == ConversionFailure::none; }
 };
 
 class EntryConverter
@@ -39,14 +52,5 @@ private:
     Direction direction_;
     flowkit::FormulaRunner formula_;
 };
-
-// Why a text gives no number, or an empty text when it is a number (UTF-8).
-std::string notANumberReason(std::string_view entry);
-
-// The message with its line break ("\r\n") replaced by `separator`.
-std::string joinLines(const std::string& message, std::string_view separator);
-
-// The engine's error message on one line: its two lines joined by a blank (UTF-8).
-std::string oneLineMessage(std::int16_t errorCode, std::int16_t position);
 
 } // namespace vibroconv

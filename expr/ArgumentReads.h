@@ -1,5 +1,5 @@
 // Reading the four forms of a numbered argument from an ArgumentSource, shared by the
-// one-pass reading and the kept program so that both ask the source the same things in the
+// one-pass reading and the compiled program so that both ask the source the same things in the
 // same order. Internal to the formula engine.
 #pragma once
 

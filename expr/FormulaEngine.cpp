@@ -33,7 +33,7 @@ std::int16_t FormulaEngine::setArgCount(std::int32_t count)
         return errBusy;
     argCount_ = std::max<std::int32_t>(count, 0);
     arguments_.resize(static_cast<std::size_t>(argCount_));
-    // A kept program names no argument above its highest one, so it holds for every count
+    // A compiled program names no argument above its highest one, so it holds for every count
     // from there up; any other change reads the formula again.
     if (program_ == nullptr || argCount_ < program_->highestArgument())
         programDue_ = true;
@@ -91,16 +91,16 @@ std::string_view FormulaEngine::formula() const
     return text.empty() ? text : text.substr(0, text.size() - 1);
 }
 
-bool FormulaEngine::keepsProgram()
+bool FormulaEngine::isCompiled()
 {
     // Reading the formula folds operations on constants: with the word they are defined by.
     const ExactPrecision pinned;
-    return keepsProgramPinned();
+    return isCompiledPinned();
 }
 
 // Reading the formula is out of line (FormulaProgram::compile), so no operation of it moves
 // across the guard's instructions.
-bool FormulaEngine::keepsProgramPinned()
+bool FormulaEngine::isCompiledPinned()
 {
     if (programDue_ && !evaluating_) {
         program_ = FormulaProgram::compile(formulaText_, argCount_, angleFactor_);
@@ -120,7 +120,7 @@ Evaluation FormulaEngine::evaluate(ArgumentSource& source, Reading reading)
 // Out of line, so that no operation of the evaluation moves across the guard's instructions.
 [[gnu::noinline]] Evaluation FormulaEngine::evaluatePinned(ArgumentSource& source, Reading reading)
 {
-    const bool kept = reading == Reading::kept && keepsProgramPinned();
+    const bool compiled = reading == Reading::compiled && isCompiledPinned();
 
     arguments_.forget();
     if (position_ >= 0) // the previous evaluation failed
@@ -139,7 +139,7 @@ Evaluation FormulaEngine::evaluate(ArgumentSource& source, Reading reading)
             explicit Busy(bool& f) : flag(f) { flag = true; }
             ~Busy() { flag = false; }
         } busy(evaluating_);
-        if (kept) {
+        if (compiled) {
             code = program_->run(source, arguments_, lastResult_, angleFactor_, value, pos);
         } else {
             OnePass mode(source, arguments_, lastResult_, angleFactor_);

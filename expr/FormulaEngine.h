@@ -49,10 +49,10 @@ struct FormulaSettings
 // How an evaluation reads the formula.
 enum class Reading : std::uint8_t
 {
-    // The kept program when the formula has one, else the one-pass reading. The program is
+    // The compiled program when the formula has one, else the one-pass reading. The program is
     // made at the first evaluation after the formula, the argument count or the angle
     // setting changed, and kept while they stay.
-    kept,
+    compiled,
     // The text read again and evaluated as it is read. Both readings give the same value,
     // error code and position and read the same arguments in the same order.
     onePass,
@@ -100,11 +100,11 @@ public:
     //
     // The evaluation runs with the x87 control word it is defined with (ExactPrecision.h),
     // whatever the calling thread's word is, and gives the thread's word back at the end.
-    Evaluation evaluate(ArgumentSource& source, Reading reading = Reading::kept);
+    Evaluation evaluate(ArgumentSource& source, Reading reading = Reading::compiled);
 
-    // Whether the formula is kept as a program (made now if it is due). False for a
+    // Whether the formula is compiled into a program (compiled now if it is due). False for a
     // formula with a syntax error or with a phrase only the one-pass reading follows.
-    bool keepsProgram();
+    bool isCompiled();
 
     // ---- State --------------------------------------------------------------------------
 
@@ -132,7 +132,7 @@ public:
 
 private:
     Evaluation evaluatePinned(ArgumentSource& source, Reading reading);
-    bool keepsProgramPinned();
+    bool isCompiledPinned();
 
     std::int32_t argCount_ = 0;
     std::string formulaText_;     // the formula and the end marker (Windows-1251)

@@ -1,4 +1,4 @@
-// The kept program: a formula read once into its operations in evaluation order, each
+// The compiled program: a formula read once into its operations in evaluation order, each
 // with the position the one-pass reading reports when that operation fails. Running it
 // computes what the one-pass reading computes, with the same shared operations in the same
 // order, the same argument reads and the same error code and position. Internal to the

@@ -1,4 +1,4 @@
-// One operation of a kept program (FormulaProgram.h), as the compiler writes it
+// One operation of a compiled program (FormulaProgram.h), as the compiler writes it
 // (ProgramCompiler.h) and the program runs it. Internal to the formula engine.
 #pragma once
 

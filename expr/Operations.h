@@ -1,5 +1,5 @@
 // The operators of the formula language on 64-bit reals, shared by the one-pass reading
-// and the kept program so that both compute every value with the same instructions in the
+// and the compiled program so that both compute every value with the same instructions in the
 // same order. Each works in extended precision and stores its result rounded to 64 bits;
 // a stored result that is not finite is a calculation error. Internal to the engine.
 #pragma once

@@ -1,4 +1,4 @@
-// The grammar's mode that writes the kept program (FormulaProgram.h). Internal to the
+// The grammar's mode that writes the compiled program (FormulaProgram.h). Internal to the
 // formula engine.
 #pragma once
 

@@ -17,6 +17,9 @@ enum class NumberStatus
     beyondRange, // a magnitude above the largest 64-bit real
 };
 
+// The words of every message about a number beyond the range, whoever reads it.
+inline constexpr const char* beyondRangeReason = "number beyond the range of 64-bit reals";
+
 struct DecimalReading
 {
     NumberStatus status = NumberStatus::notNumber;

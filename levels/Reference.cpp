@@ -1,5 +1,7 @@
 #include "levels/Reference.h"
 
+#include "core/BlankInLine.h"
+#include "core/TextNumbers.h"
 #include "levels/DecimalReading.h"
 #include "levels/Unit.h"
 
@@ -25,25 +27,6 @@ constexpr std::array<NamedReference, 10> named{{
     {"iso-d", "1e-12 m", "ISO 1683:2015 Table 3"},
 }};
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool sameName(std::string_view text, std::string_view name)
-{
-    if (text.size() != name.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != name[i])
-            return false;
-    }
-    return true;
-}
-
 std::string knownNames()
 {
     std::string list;
@@ -63,7 +46,7 @@ bool readSize(std::string_view text, char point, Reference& reference, std::stri
         return false;
     }
     if (number.status == NumberStatus::beyondRange) {
-        error = "number beyond the range of 64-bit reals";
+        error = beyondRangeReason;
         return false;
     }
     if (!(number.value.hi > 0.0L)) {
@@ -71,7 +54,7 @@ bool readSize(std::string_view text, char point, Reference& reference, std::stri
         return false;
     }
     std::size_t i = number.length;
-    while (i < text.size() && isBlank(text[i]))
+    while (i < text.size() && flowkit::isBlankInLine(text[i]))
         ++i;
     const std::string_view spelling = text.substr(i);
     const Unit* unit = spelling.empty() ? &siUnit(Quantity::velocity) : findUnit(spelling);
@@ -105,8 +88,10 @@ Reference toolReference()
 
 bool readReference(std::string_view text, char point, Reference& reference, std::string& error)
 {
+    // A name in any case of its letters ("DIN-V", "VdB").
+    const std::string lowered = flowkit::lowerAscii(text);
     for (const NamedReference& candidate : named) {
-        if (sameName(text, candidate.name)) {
+        if (lowered == candidate.name) {
             if (&candidate == &named[0]) {
                 reference = toolReference();
                 return true;

@@ -3,7 +3,7 @@
 // the conversion, the result's text, writing), the whole entry (read, converted, written)
 // and the whole stream on one lane and on two. At the end, the stream's cost per line beside
 // the whole entry's: the difference is what the stream costs around the conversion. The same
-// for --eval, where the fields' reading and the kept program are the floor, and the floor with
+// for --eval, where the fields' reading and the compiled program are the floor, and the floor with
 // the value's text the whole line.
 //
 // Beside them, the processor's own instructions the conversion and the sine are defined by
@@ -376,7 +376,7 @@ const std::string& pairText()
     return text;
 }
 
-// --eval's floor: the fields read as entries and the kept program run on them; with
+// --eval's floor: the fields read as entries and the compiled program run on them; with
 // `withText`, the value's text appended as well, one line after another, as the whole entry
 // is for the conversion.
 void fieldsAndProgram(benchmark::State& state, const char* formula, const std::string& text,

@@ -1,5 +1,5 @@
 // Times the formula engine against muparser, the peer engine, in the same run:
-//  - kept: evaluating a formula kept as a program (read once), against muparser
+//  - compiled: evaluating a formula compiled into a program (read once), against muparser
 //    evaluating an already parsed formula (its bytecode);
 //  - one pass: the text read again and evaluated as it is read, against muparser parsing
 //    and evaluating the same text.
@@ -124,11 +124,11 @@ struct Peer
     mu::Parser parser;
 };
 
-void keptBench(benchmark::State& state, std::string formula)
+void compiledBench(benchmark::State& state, std::string formula)
 {
     Engine e(formula);
     for (auto _ : state)
-        benchmark::DoNotOptimize(e.evaluate(Reading::kept));
+        benchmark::DoNotOptimize(e.evaluate(Reading::compiled));
 }
 
 void onePassBench(benchmark::State& state, std::string formula)
@@ -181,11 +181,11 @@ public:
     void printRatios(const std::vector<FormulaPair>& pairs) const
     {
         std::printf("\nmedian CPU ns per evaluation\n");
-        std::printf("%-14s %10s %14s %8s %13s %8s   %10s %16s %8s\n", "formula", "kept",
+        std::printf("%-14s %10s %14s %8s %13s %8s   %10s %16s %8s\n", "formula", "compiled",
                     "muparser eval", "ratio", "instructions", "ratio", "one pass", "muparser parse",
                     "ratio");
         for (const auto& p : pairs) {
-            const double kept = find(std::string("kept/") + p.name);
+            const double compiled = find(std::string("compiled/") + p.name);
             const double eval = find(std::string("muparser_eval/") + p.name);
             const double alone = find(std::string("instructions/") + p.name);
             const double onePass = find(std::string("one_pass/") + p.name);
@@ -195,10 +195,10 @@ public:
             if (p.instructions != nullptr)
                 std::snprintf(instructions, sizeof instructions, "%13.1f %8.2f", alone,
                               alone / eval);
-            std::printf("%-14s %10.1f %14.1f %8.2f %s   %10.1f %16.1f %8.3f\n", p.name, kept, eval,
-                        kept / eval, instructions, onePass, parse, onePass / parse);
+            std::printf("%-14s %10.1f %14.1f %8.2f %s   %10.1f %16.1f %8.3f\n", p.name, compiled,
+                        eval, compiled / eval, instructions, onePass, parse, onePass / parse);
         }
-        std::printf("kept/muparser eval should be at most 1; one pass/muparser parse at most "
+        std::printf("compiled/muparser eval should be at most 1; one pass/muparser parse at most "
                     "0.05 (20 times faster).\ninstructions: the formula's transcendental "
                     "instructions alone, against muparser's whole evaluation\n");
     }
@@ -218,18 +218,18 @@ int main(int argc, char** argv)
 {
     const auto pairs = formulas();
     // Both engines must compute the same thing before their times mean anything, and the
-    // formulas must be kept as programs.
+    // formulas must be compiled into programs.
     for (const auto& p : pairs) {
         Engine e(p.ours);
         Peer peer;
         peer.parser.SetExpr(p.muparser);
-        const double kept = e.evaluate(Reading::kept);
+        const double compiled = e.evaluate(Reading::compiled);
         const double onePass = e.evaluate(Reading::onePass);
         const double theirs = peer.parser.Eval();
-        const bool mismatch = !e.m.keepsProgram() || e.m.errorCode() != errNone ||
-                              kept != onePass ||
-                              std::fabs(kept - theirs) > 1e-12 * std::fabs(theirs);
-        std::printf("%-14s ours %.17g  muparser %.17g%s\n", p.name, kept, theirs,
+        const bool mismatch = !e.m.isCompiled() || e.m.errorCode() != errNone ||
+                              compiled != onePass ||
+                              std::fabs(compiled - theirs) > 1e-12 * std::fabs(theirs);
+        std::printf("%-14s ours %.17g  muparser %.17g%s\n", p.name, compiled, theirs,
                     mismatch ? "  MISMATCH" : "");
     }
 
@@ -240,7 +240,7 @@ int main(int argc, char** argv)
                 ->Repetitions(5)
                 ->DisplayAggregatesOnly(true);
         };
-        add("kept", keptBench, p.ours);
+        add("compiled", compiledBench, p.ours);
         if (p.instructions != nullptr)
             benchmark::RegisterBenchmark((std::string("instructions/") + p.name).c_str(),
                                          instructionsBench, p.instructions)

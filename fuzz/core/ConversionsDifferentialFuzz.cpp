@@ -1,6 +1,6 @@
-// The faster text conversions against the reference copies of the ones they replaced, on
-// arbitrary bytes: the text read as a number and converted from UTF-8, and its first eight
-// bytes taken as a double and written. Any difference is a crash.
+// The text conversions against their references, written apart from them, on arbitrary
+// bytes: the text read as a number, converted from UTF-8 and from Windows-1251, and its first
+// eight bytes taken as a double and written. Any difference is a crash.
 #include "tests/core/ConversionsReference.h"
 
 #include "core/Cp1251.h"
@@ -28,6 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (flowkit::utf8ToCp1251(text) != reference::cp1251::utf8ToCp1251(text))
         std::abort();
+    const std::u16string unicode = flowkit::cp1251ToUtf16(text);
+    for (std::size_t i = 0; i < size; ++i)
+        if (unicode[i] != reference::cp1251::toUnicode(data[i]))
+            std::abort();
     if (size >= sizeof(double)) {
         double x;
         std::memcpy(&x, data, sizeof x);

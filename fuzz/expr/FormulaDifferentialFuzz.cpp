@@ -1,4 +1,4 @@
-// Fuzzes the two readings of the formula engine against each other: the kept program and
+// Fuzzes the two readings of the formula engine against each other: the compiled program and
 // the one-pass reading must give the same value bit for bit, the same error code and
 // position, and read the same arguments in the same order, over three evaluations in a row.
 // Byte 0 chooses the settings, bytes 1 and 2 how the arguments answer; the rest is the
@@ -101,23 +101,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double initial = (flags & 8) != 0 ? INFINITY : (flags >> 4) - 4.5;
     const FormulaSettings settings{1 + ((flags >> 1) & 3), formula, initial, (flags & 1) != 0};
 
-    FormulaEngine kept;
+    FormulaEngine compiled;
     FormulaEngine onePass;
-    kept.setUp(settings);
+    compiled.setUp(settings);
     onePass.setUp(settings);
     Provider a(data[1], data[2]);
     Provider b(data[1], data[2]);
     for (int round = 0; round < 3; ++round) {
         a.round = b.round = round;
-        const Evaluation k = kept.evaluate(a, Reading::kept);
+        const Evaluation k = compiled.evaluate(a, Reading::compiled);
         const Evaluation o = onePass.evaluate(b, Reading::onePass);
         check(k.errorCode == o.errorCode);
         check(k.position == o.position);
         check(std::bit_cast<std::uint64_t>(k.value) == std::bit_cast<std::uint64_t>(o.value));
         check(a.log == b.log);
-        check(kept.errorCode() == onePass.errorCode());
-        check(kept.position() == onePass.position());
-        check(std::bit_cast<std::uint64_t>(kept.lastResult()) ==
+        check(compiled.errorCode() == onePass.errorCode());
+        check(compiled.position() == onePass.position());
+        check(std::bit_cast<std::uint64_t>(compiled.lastResult()) ==
               std::bit_cast<std::uint64_t>(onePass.lastResult()));
         if (k.ok())
             check(std::isfinite(k.value));

@@ -371,7 +371,7 @@ TEST_F(Monkey, RandomEventsKeepTheWindowConsistent)
                 }
                 memoText.clear();
                 ++computed;
-                if (const vibroconv::Conversion c = converter.convert(e.text); c.ok) {
+                if (const vibroconv::Conversion c = converter.convert(e.text); c.ok()) {
                     shown = realToText(c.value);
                     resultText = shown;
                 } else {

@@ -1,5 +1,5 @@
-// The faster text conversions against the reference copies of the ones they replaced, on
-// millions of values: every text, every bit of every reading must be the same.
+// The text conversions against their references, written apart from them, on millions of
+// values: every text, every bit of every reading must be the same.
 #include "tests/core/ConversionsReference.h"
 
 #include "core/Cp1251.h"
@@ -189,6 +189,21 @@ bool sameCp1251(const std::string& text)
     return false;
 }
 
+TEST(ConversionsDifferential, EveryByteAsUnicode)
+{
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        const char16_t expected = reference::cp1251::toUnicode(static_cast<unsigned char>(b));
+        EXPECT_EQ(flowkit::cp1251ToUtf16(byte), std::u16string(1, expected)) << b;
+        EXPECT_EQ(flowkit::utf16ToCp1251(std::u16string(1, expected)), byte) << b;
+        // The UTF-8 form is the one well-formed sequence of that character.
+        const std::string utf8 = flowkit::cp1251ToUtf8(byte);
+        char32_t code = 0;
+        EXPECT_EQ(reference::cp1251::readSequence(utf8, 0, code), utf8.size()) << b;
+        EXPECT_EQ(code, expected) << b;
+    }
+}
+
 TEST(ConversionsDifferential, Utf8ToCp1251)
 {
     std::mt19937_64 random(5);
@@ -245,6 +260,11 @@ TEST(ConversionsDifferential, Utf8ToCp1251)
         }
         if (!sameCp1251(text) || !sameCp1251("abcdefgh" + text))
             return;
+        if (code < 0x10000) {
+            const std::string byte(1, reference::cp1251::toByte(code));
+            ASSERT_EQ(flowkit::utf16ToCp1251(std::u16string(1, static_cast<char16_t>(code))), byte)
+                << "U+" << std::hex << static_cast<std::uint32_t>(code);
+        }
     }
     for (std::size_t length = 0; length < 70; ++length)
         if (!sameCp1251(std::string(length, '7')) || !sameCp1251(std::string(length, 'x') + "Ж"))

@@ -1,14 +1,15 @@
-// The text conversions as they were before they were made faster, kept word for word as
-// the reference the faster ones must match bit for bit: realToText, textToReal,
-// isNumberText and utf8ToCp1251.
+// The references the text conversions must match bit for bit, each written apart from the
+// code it checks: realToText and textToReal as the step-by-step readings the faster ones
+// replaced, isNumberText as a table of states read from the grammar, and utf8ToCp1251 from
+// the published code chart and the table of well-formed UTF-8 sequences.
 #pragma once
 
 #include "core/Extended.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -28,11 +29,6 @@ inline bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-inline bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 // 10^n as the product of |n| factors 10 (or 1/10, rounded to extended), formed left to
 // right. The loop ends as soon as the power has become infinite or zero: further factors
 // cannot change it, so the result is the same and the time is bounded.
@@ -50,47 +46,94 @@ inline Extended powerOfTen(std::int64_t n)
 
 } // namespace
 
+// number -> [sign] mantissa {blank} [exponent]
+// mantissa -> digit {digit} ["." {digit}] | "." digit {digit}
+// exponent -> "e" {blank} [sign] {blank} digit {digit}
+// (sign: "+" or "-"; blank: space or tab; "e" lower case only.) Read by a table of states,
+// one row a state and one column a class of character; a text is a number when its last
+// character leaves the reading in a state that ends a number.
+namespace numberGrammar {
+
+enum Class : std::uint8_t
+{
+    digit,
+    point,
+    sign,
+    blank,
+    exponentMark,
+    other,
+    classCount
+};
+
+enum State : std::uint8_t
+{
+    start,
+    afterSign,
+    wholeDigits,    // ends a number
+    lonePoint,      // "." with no digit yet
+    fractionDigits, // ends a number
+    mantissaBlanks, // ends a number
+    afterMark,
+    afterExponentSign,
+    exponentDigits, // ends a number
+    refused,
+    stateCount,
+};
+
+constexpr Class classOf(unsigned char c)
+{
+    if (c >= '0' && c <= '9')
+        return digit;
+    switch (c) {
+    case '.':
+        return point;
+    case '+':
+    case '-':
+        return sign;
+    case ' ':
+    case '\t':
+        return blank;
+    case 'e':
+        return exponentMark;
+    default:
+        return other;
+    }
+}
+
+constexpr State no = refused;
+
+// Columns: digit, point, sign, blank, "e", other.
+constexpr State next[stateCount][classCount] = {
+    /* start */ {wholeDigits, lonePoint, afterSign, no, no, no},
+    /* afterSign */ {wholeDigits, lonePoint, no, no, no, no},
+    /* wholeDigits */ {wholeDigits, fractionDigits, no, mantissaBlanks, afterMark, no},
+    /* lonePoint */ {fractionDigits, no, no, no, no, no},
+    /* fractionDigits */ {fractionDigits, no, no, mantissaBlanks, afterMark, no},
+    /* mantissaBlanks */ {no, no, no, mantissaBlanks, afterMark, no},
+    /* afterMark */ {exponentDigits, no, afterExponentSign, afterMark, no, no},
+    /* afterExponentSign */ {exponentDigits, no, no, afterExponentSign, no, no},
+    /* exponentDigits */ {exponentDigits, no, no, no, no, no},
+    /* refused */ {no, no, no, no, no, no},
+};
+
+constexpr bool endsNumber(State state)
+{
+    return state == wholeDigits || state == fractionDigits || state == mantissaBlanks ||
+           state == exponentDigits;
+}
+
+} // namespace numberGrammar
+
 inline bool isNumberText(std::string_view s)
 {
-    std::size_t i = 0;
-    const std::size_t n = s.size();
-    if (n == 0)
-        return false;
-    if (s[0] == '+' || s[0] == '-') {
-        ++i;
-        if (i == n)
+    using namespace numberGrammar;
+    State state = start;
+    for (const char c : s) {
+        state = next[state][classOf(static_cast<unsigned char>(c))];
+        if (state == refused)
             return false;
     }
-    if (!isDigit(s[i]) && s[i] != '.')
-        return false;
-    const std::size_t mantissaStart = i;
-    while (i < n && isDigit(s[i]))
-        ++i;
-    if (i < n && s[i] == '.') {
-        ++i;
-        while (i < n && isDigit(s[i]))
-            ++i;
-    }
-    if (i - mantissaStart == 1 && s[mantissaStart] == '.')
-        return false;
-    while (i < n && isBlank(s[i]))
-        ++i;
-    if (i == n)
-        return true;
-    if (s[i] != 'e')
-        return false;
-    ++i;
-    while (i < n && isBlank(s[i]))
-        ++i;
-    if (i < n && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    while (i < n && isBlank(s[i]))
-        ++i;
-    if (i == n || !isDigit(s[i]))
-        return false;
-    while (i < n && isDigit(s[i]))
-        ++i;
-    return i == n;
+    return endsNumber(state);
 }
 
 // The scale of the k-th fraction digit: 1 times 0.1 (rounded to extended) k times, the
@@ -159,24 +202,20 @@ inline double textToReal(std::string_view s)
     return negative ? -r : r;
 }
 
+// A first "-" or "+", then digits up to the first other character; the sum wraps modulo
+// 2^32 as a signed 32-bit integer, and the sign is applied at the end.
 inline std::int32_t textToInteger(std::string_view s)
 {
-    std::uint32_t result = 0;
-    if (s.empty())
-        return 0;
-    std::size_t i = 0;
-    bool negative = false;
-    if (s[0] == '-') {
-        negative = true;
-        i = 1;
-    } else if (s[0] == '+') {
-        i = 1;
-    }
+    std::size_t i = !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    std::uint64_t sum = 0;
     for (; i < s.size() && isDigit(s[i]); ++i)
-        result = result * 10u + static_cast<std::uint32_t>(s[i] - '0');
-    if (negative)
-        result = 0u - result;
-    return static_cast<std::int32_t>(result);
+        sum = (sum * 10 + static_cast<std::uint64_t>(s[i] - '0')) % (std::uint64_t{1} << 32);
+    if (!s.empty() && s[0] == '-')
+        sum = ((std::uint64_t{1} << 32) - sum) % (std::uint64_t{1} << 32);
+    const auto low = static_cast<std::uint32_t>(sum);
+    return low < 0x80000000u ? static_cast<std::int32_t>(low)
+                             : static_cast<std::int32_t>(static_cast<std::int64_t>(low) -
+                                                         (std::int64_t{1} << 32));
 }
 
 inline std::string realToText(double value)
@@ -254,135 +293,104 @@ inline std::string realToText(double value)
 
 namespace cp1251 {
 
-namespace {
-
-// Unicode of the bytes 0x80 to 0xFF. The one byte the code page leaves unassigned, 0x98,
-// stands for U+0098 so that every byte survives the way there and back.
-constexpr std::array<char16_t, 128> upperHalf = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, // 80
-    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F, // 88
-    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
-    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, // 98
-    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, // A0
-    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, // A8
-    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, // B0
-    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, // B8
-    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, // C0
-    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F, // C8
-    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427, // D0
-    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F, // D8
-    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, // E0
-    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F, // E8
-    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, // F0
-    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F, // F8
+// The published code chart of Windows-1251 from 0x80 up, one row of sixteen a line. The
+// chart leaves 0x98 empty; the program gives it U+0098 so that every byte survives the way
+// there and back. 0xA0 is the no-break space, 0xAD the soft hyphen.
+inline constexpr std::u16string_view chart[8] = {
+    u"ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏ",           // 8_
+    u"ђ‘’“”•–—\u0098™љ›њќћџ",      // 9_
+    u"\u00A0ЎўЈ¤Ґ¦§Ё©Є«¬\u00AD®Ї", // A_
+    u"°±Ііґµ¶·ё№є»јЅѕї",           // B_
+    u"АБВГДЕЖЗИЙКЛМНОП",           // C_
+    u"РСТУФХЦЧШЩЪЫЬЭЮЯ",           // D_
+    u"абвгдежзийклмноп",           // E_
+    u"рстуфхцчшщъыьэюя",           // F_
 };
-
-// The reverse of upperHalf, sorted by code point, built once.
-struct ReverseEntry
-{
-    char16_t code;
-    unsigned char byte;
-};
-
-inline const std::array<ReverseEntry, 128>& reverseTable()
-{
-    static const std::array<ReverseEntry, 128> table = [] {
-        std::array<ReverseEntry, 128> t{};
-        for (int i = 0; i < 128; ++i)
-            t[i] = {upperHalf[i], static_cast<unsigned char>(0x80 + i)};
-        std::sort(t.begin(), t.end(),
-                  [](const ReverseEntry& a, const ReverseEntry& b) { return a.code < b.code; });
-        return t;
-    }();
-    return table;
-}
+static_assert([] {
+    for (std::u16string_view row : chart)
+        if (row.size() != 16)
+            return false;
+    return true;
+}());
 
 inline char16_t toUnicode(unsigned char byte)
 {
-    return byte < 0x80 ? char16_t(byte) : upperHalf[byte - 0x80];
+    if (byte < 0x80)
+        return byte;
+    return chart[(byte >> 4) - 8][byte & 0x0F];
 }
 
-// The byte of a code point, "?" when the code page has none.
+// The byte of a code point, "?" when the chart has none.
 inline char toByte(char32_t code)
 {
-    if (code < 0x80)
-        return static_cast<char>(code);
-    const auto& table = reverseTable();
-    auto it = std::lower_bound(table.begin(), table.end(), code,
-                               [](const ReverseEntry& e, char32_t c) { return e.code < c; });
-    if (it != table.end() && it->code == code)
-        return static_cast<char>(it->byte);
-    return '?';
+    static const std::map<char32_t, char> bytes = [] {
+        std::map<char32_t, char> m;
+        for (int b = 0; b < 256; ++b)
+            m.emplace(toUnicode(static_cast<unsigned char>(b)), static_cast<char>(b));
+        return m;
+    }();
+    const auto it = bytes.find(code);
+    return it == bytes.end() ? '?' : it->second;
 }
 
-inline void appendUtf8(std::string& out, char16_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
+namespace {
 
-inline bool isSurrogate(char32_t c)
+// The well-formed UTF-8 byte sequences as the Unicode Standard tabulates them (Table 3-7):
+// the range of the first byte and of the second; every later byte is 80..BF.
+struct SequenceForm
 {
-    return c >= 0xD800 && c <= 0xDFFF;
-}
-
-// Decodes one well-formed UTF-8 sequence at text[i]; returns its length, or 0 when the
-// bytes there are not one (bad lead byte, missing or bad continuation, overlong form,
-// surrogate, beyond U+10FFFF).
-inline std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& code)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
+    unsigned char firstLow, firstHigh;
+    unsigned char secondLow, secondHigh;
     std::size_t length;
-    char32_t minimum;
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, minimum = 0x80, code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, minimum = 0x800, code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, minimum = 0x10000, code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (text.size() - i < length)
-        return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80)
+};
+
+constexpr SequenceForm sequenceForms[] = {
+    {0x00, 0x7F, 0x00, 0x00, 1}, // U+0000..U+007F
+    {0xC2, 0xDF, 0x80, 0xBF, 2}, // U+0080..U+07FF
+    {0xE0, 0xE0, 0xA0, 0xBF, 3}, // U+0800..U+0FFF
+    {0xE1, 0xEC, 0x80, 0xBF, 3}, // U+1000..U+CFFF
+    {0xED, 0xED, 0x80, 0x9F, 3}, // U+D000..U+D7FF
+    {0xEE, 0xEF, 0x80, 0xBF, 3}, // U+E000..U+FFFF
+    {0xF0, 0xF0, 0x90, 0xBF, 4}, // U+10000..U+3FFFF
+    {0xF1, 0xF3, 0x80, 0xBF, 4}, // U+40000..U+FFFFF
+    {0xF4, 0xF4, 0x80, 0x8F, 4}, // U+100000..U+10FFFF
+};
+
+// The length of the well-formed sequence at text[i] and its code point, or 0.
+inline std::size_t readSequence(std::string_view text, std::size_t i, char32_t& code)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    for (const SequenceForm& form : sequenceForms) {
+        if (byte(0) < form.firstLow || byte(0) > form.firstHigh)
+            continue;
+        if (text.size() - i < form.length)
             return 0;
-        code = code << 6 | (byte(i + k) & 0x3F);
+        if (form.length > 1 && (byte(1) < form.secondLow || byte(1) > form.secondHigh))
+            return 0;
+        for (std::size_t k = 2; k < form.length; ++k)
+            if (byte(k) < 0x80 || byte(k) > 0xBF)
+                return 0;
+        // The first byte gives 7, 5, 4 or 3 bits, each later byte 6.
+        static constexpr unsigned char firstBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+        code = byte(0) & firstBits[form.length];
+        for (std::size_t k = 1; k < form.length; ++k)
+            code = code * 64 + (byte(k) - 0x80);
+        return form.length;
     }
-    if (code < minimum || code > 0x10FFFF || isSurrogate(code))
-        return 0;
-    return length;
+    return 0;
 }
 
 } // namespace
 
+// Each well-formed sequence becomes its character's byte (or "?"); every other byte one "?".
 inline std::string utf8ToCp1251(std::string_view text)
 {
     std::string out;
-    out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         char32_t code = 0;
-        const std::size_t length = decodeUtf8(text, i, code);
-        if (length == 0) {
-            out += '?';
-            ++i;
-        } else {
-            out += toByte(code);
-            i += length;
-        }
+        const std::size_t length = readSequence(text, i, code);
+        out += length == 0 ? '?' : toByte(code);
+        i += length == 0 ? 1 : length;
     }
     return out;
 }

@@ -1,4 +1,4 @@
-// The kept program against the one-pass reading on generated formulas and arguments: the
+// The compiled program against the one-pass reading on generated formulas and arguments: the
 // same values bit for bit, the same error codes and positions, the same argument reads in
 // the same order, evaluation after evaluation.
 #include "core/TArrayValue.h"
@@ -235,7 +235,7 @@ bool same(const Outcome& a, const Outcome& b)
 TEST(Differential, GeneratedFormulasAndArguments)
 {
     Generator generator(20261212);
-    int kept = 0;
+    int compiled = 0;
     int values = 0;
     const int formulas = randomCases(100000);
     for (int n = 0; n < formulas; ++n) {
@@ -246,7 +246,7 @@ TEST(Differential, GeneratedFormulasAndArguments)
         FormulaEngine onePass;
         program.setUp(settings);
         onePass.setUp(settings);
-        kept += program.keepsProgram() ? 1 : 0;
+        compiled += program.isCompiled() ? 1 : 0;
 
         Provider a;
         Provider b;
@@ -263,7 +263,7 @@ TEST(Differential, GeneratedFormulasAndArguments)
 
         // Three evaluations in a row: '%0' carries from one to the next.
         for (int round = 0; round < 3; ++round) {
-            const Evaluation pe = program.evaluate(a, Reading::kept);
+            const Evaluation pe = program.evaluate(a, Reading::compiled);
             const Evaluation oe = onePass.evaluate(b, Reading::onePass);
             const Outcome p{pe, program.errorCode(), program.position(), program.lastResult()};
             const Outcome o{oe, onePass.errorCode(), onePass.position(), onePass.lastResult()};
@@ -278,7 +278,7 @@ TEST(Differential, GeneratedFormulasAndArguments)
         }
     }
     // The generator reaches both readings' interesting parts.
-    EXPECT_GT(kept, formulas / 2);
+    EXPECT_GT(compiled, formulas / 2);
     EXPECT_GT(values, formulas / 10);
 }
 
@@ -286,17 +286,17 @@ TEST(Differential, ArgumentCountChangesKeepTheProgramWhereItHolds)
 {
     FormulaEngine engine;
     engine.setUp({2, "%2 * 10 + %1", 0.0, false});
-    ASSERT_TRUE(engine.keepsProgram());
+    ASSERT_TRUE(engine.isCompiled());
     engine.setArgCount(5);
-    EXPECT_TRUE(engine.keepsProgram());
+    EXPECT_TRUE(engine.isCompiled());
     engine.setArgCount(1); // '%2' is now a syntax error: read again, no program
-    EXPECT_FALSE(engine.keepsProgram());
+    EXPECT_FALSE(engine.isCompiled());
     Provider p;
     const Evaluation e = engine.evaluate(p);
     EXPECT_EQ(e.errorCode, errSyntax);
     EXPECT_EQ(e.position, 3);
     engine.setArgCount(2);
-    EXPECT_TRUE(engine.keepsProgram());
+    EXPECT_TRUE(engine.isCompiled());
 }
 
 TEST(Differential, WhatTheProgramLeavesToTheOnePassReading)
@@ -304,7 +304,7 @@ TEST(Differential, WhatTheProgramLeavesToTheOnePassReading)
     struct Row
     {
         const char* formula;
-        bool kept;
+        bool compiled;
     };
     const Row rows[] = {
         {"0.00000005* exp( %1 * 0.1151292546 )", true},
@@ -317,7 +317,7 @@ TEST(Differential, WhatTheProgramLeavesToTheOnePassReading)
     for (const auto& row : rows) {
         FormulaEngine engine;
         engine.setUp({1, row.formula, 0.0, false});
-        EXPECT_EQ(engine.keepsProgram(), row.kept) << row.formula;
+        EXPECT_EQ(engine.isCompiled(), row.compiled) << row.formula;
     }
 }
 

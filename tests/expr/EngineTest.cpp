@@ -162,7 +162,7 @@ TEST(Engine, SettingsCannotChangeDuringAnEvaluation)
          }},
     };
     // Plain arguments, the parameter form and the indexed form (which fails: no array), in
-    // formulas the kept program takes and in one only the one-pass reading takes.
+    // formulas the compiled program takes and in one only the one-pass reading takes.
     const char* formulas[] = {
         "%1 * 2 + %2(3) + sin(%1) + %0",
         "%2(%1) - %1 / 4",
@@ -171,10 +171,10 @@ TEST(Engine, SettingsCannotChangeDuringAnEvaluation)
     };
     const std::vector<double> args = {1.5, 2.5};
     for (const auto& [name, setter] : setters) {
-        for (const Reading reading : {Reading::kept, Reading::onePass}) {
+        for (const Reading reading : {Reading::compiled, Reading::onePass}) {
             for (const char* formula : formulas) {
                 SCOPED_TRACE(std::string(name) + " in '" + formula + "', " +
-                             (reading == Reading::kept ? "kept" : "one pass"));
+                             (reading == Reading::compiled ? "compiled" : "one pass"));
                 const FormulaSettings settings{3, formula, 0.25, false};
                 FormulaEngine meddled;
                 meddled.setUp(settings);
@@ -217,10 +217,10 @@ public:
 
 TEST(Engine, SourceThatThrowsLeavesTheEngineFree)
 {
-    for (const Reading reading : {Reading::kept, Reading::onePass}) {
+    for (const Reading reading : {Reading::compiled, Reading::onePass}) {
         for (const char* formula : {"1 + %1", "2 * %1(3)"}) {
             SCOPED_TRACE(std::string(formula) +
-                         (reading == Reading::kept ? ", kept" : ", one pass"));
+                         (reading == Reading::compiled ? ", compiled" : ", one pass"));
             FormulaEngine engine;
             engine.setUp({1, formula, 0.0, false});
             Throwing throwing;

@@ -52,7 +52,7 @@ const Case cases[] = {
 
 struct Outcome
 {
-    Evaluation kept;
+    Evaluation compiled;
     Evaluation onePass;
 };
 
@@ -60,10 +60,10 @@ Outcome evaluateBoth(const Case& c)
 {
     const FormulaSettings settings{static_cast<std::int32_t>(c.args.size()), c.formula, 0.0, false};
     Outcome out;
-    FormulaEngine kept;
-    kept.setUp(settings);
-    ListedArguments keptSource(c.args);
-    out.kept = kept.evaluate(keptSource, Reading::kept);
+    FormulaEngine compiled;
+    compiled.setUp(settings);
+    ListedArguments compiledSource(c.args);
+    out.compiled = compiled.evaluate(compiledSource, Reading::compiled);
     FormulaEngine onePass;
     onePass.setUp(settings);
     ListedArguments onePassSource(c.args);
@@ -101,7 +101,7 @@ TEST(Precision, ThreadAt53BitsGetsTheSameDigits)
 
     for (std::size_t i = 0; i < got.size(); ++i) {
         SCOPED_TRACE(cases[i].formula);
-        expectSame(got[i].kept, expected[i].kept);
+        expectSame(got[i].compiled, expected[i].compiled);
         expectSame(got[i].onePass, expected[i].onePass);
         EXPECT_EQ(wordsAfter[i], doublePrecision) << "the thread's own word is given back";
     }

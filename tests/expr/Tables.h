@@ -51,7 +51,7 @@ public:
 };
 
 // One evaluation by a freshly set-up engine: as many arguments as `args` holds, '%0'
-// reading 0. Each row is evaluated by both readings, the kept program and the one-pass
+// reading 0. Each row is evaluated by both readings, the compiled program and the one-pass
 // reading, which must agree bit for bit, in error code and position, and in the arguments
 // they read.
 inline flowkit::Evaluation evaluate(const std::string& formula, std::span<const double> args = {},
@@ -59,10 +59,10 @@ inline flowkit::Evaluation evaluate(const std::string& formula, std::span<const 
 {
     const flowkit::FormulaSettings settings{static_cast<std::int32_t>(args.size()), formula, 0.0,
                                             degrees};
-    flowkit::FormulaEngine kept;
-    kept.setUp(settings);
-    ListedArguments keptSource(args);
-    const flowkit::Evaluation k = kept.evaluate(keptSource, flowkit::Reading::kept);
+    flowkit::FormulaEngine compiled;
+    compiled.setUp(settings);
+    ListedArguments compiledSource(args);
+    const flowkit::Evaluation k = compiled.evaluate(compiledSource, flowkit::Reading::compiled);
 
     flowkit::FormulaEngine onePass;
     onePass.setUp(settings);
@@ -74,7 +74,8 @@ inline flowkit::Evaluation evaluate(const std::string& formula, std::span<const 
     EXPECT_EQ(k.limit, o.limit) << "'" << formula << "': the two readings differ";
     EXPECT_EQ(std::bit_cast<std::uint64_t>(k.value), std::bit_cast<std::uint64_t>(o.value))
         << "'" << formula << "': the two readings differ";
-    EXPECT_EQ(keptSource.log, onePassSource.log) << "'" << formula << "': the two readings differ";
+    EXPECT_EQ(compiledSource.log, onePassSource.log)
+        << "'" << formula << "': the two readings differ";
     return o;
 }
 
