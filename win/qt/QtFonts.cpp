@@ -11,9 +11,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <locale.h>
 #include <memory>
-#include <system_error>
 
 namespace flowkit {
 
@@ -107,40 +105,6 @@ std::bitset<256> glyphsOfFace(const std::string& name)
         glyphs.set(std::size_t(c), !character.isNull() && raw.supportsCharacter(character));
     }
     return glyphs;
-}
-
-void FontConfigurationReader::start()
-{
-    if (reader_.joinable())
-        return;
-    try {
-        reader_ = std::thread([] {
-            // In a locale of the thread's own: the window system sets the program's locale
-            // meanwhile, and fontconfig reads numbers by the locale's decimal point (it
-            // reads "1.5" alike in every locale).
-            const locale_t own = newlocale(LC_ALL_MASK, "C", nullptr);
-            if (own != nullptr)
-                uselocale(own);
-            FcInit();
-            if (own != nullptr) {
-                uselocale(LC_GLOBAL_LOCALE);
-                freelocale(own);
-            }
-        });
-    } catch (const std::system_error&) {
-        // No thread: the configuration is read when the first font asks for it.
-    }
-}
-
-void FontConfigurationReader::finish()
-{
-    if (reader_.joinable())
-        reader_.join();
-}
-
-FontConfigurationReader::~FontConfigurationReader()
-{
-    finish();
 }
 
 } // namespace flowkit
