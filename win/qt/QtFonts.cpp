@@ -57,10 +57,9 @@ QString faceDrawingFamily(const QString& family)
 
 // The desktop's sans serif face: the face fontconfig draws the desktop's font in. Qt's own
 // default without a desktop, "Sans Serif", names no face, and asked for by such a name Qt
-// looks up fontconfig's list of faces for every script a text is in (some 2.3 million
-// instructions each, at the window's start); asked for by the face's own name, it loads
-// the face at once. Where that face lacks a character of Windows-1251, the desktop's
-// font's own name, so that Qt finds a face for each script.
+// looks up fontconfig's list of faces for every script a text is in; asked for by the
+// face's own name, it loads the face at once. Where that face lacks a character of
+// Windows-1251, the desktop's font's own name, so that Qt finds a face for each script.
 QString desktopFace()
 {
     // Matched once for each desktop font, so that a font made after the desktop's font has
