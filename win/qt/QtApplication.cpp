@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QToolTip>
-#include <QtGlobal>
 
 namespace flowkit {
 
