@@ -12,9 +12,9 @@
 
 namespace vibroconv {
 
-// Each lane on cache lines of its own: the two lanes write their output and their memo's
-// counts at every line, and were one line shared, the two processors would hand it back and
-// forth at each write (it cost a third of the processor time of two lanes).
+// Each lane on cache lines of its own: both lanes write their output and their memo's
+// counts at every line, and a cache line they shared would go back and forth between the
+// two processors.
 class alignas(64) Lane
 {
 public:

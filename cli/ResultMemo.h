@@ -39,9 +39,7 @@ public:
             return false;
         }
         if (++trial.looked == trialLines) {
-            // Looking up costs a line that is not found a fetch from memory, and keeping it
-            // displaces a line that may come again; where few lines of a length repeat,
-            // the memo rests for that length, and tries again after a while.
+            // Where few lines of a length repeat, looking them up only costs: rest a while.
             if (trial.found < trialLines / 8)
                 trial.resting = restLines;
             trial.looked = trial.found = 0;
@@ -59,10 +57,8 @@ public:
         return false;
     }
 
-    // Appends `line`, as find gave it, to `out`: the slot's whole room copied at once and
-    // the rest cut off again, so that the copy is of a fixed size (the compiler makes a
-    // copy of a length it does not know a string instruction, which costs more than the
-    // rest of a line the memo knows).
+    // Appends `line`, as find gave it, to `out`: the slot's whole room copied and the rest
+    // cut off again, as a copy of fixed size is far cheaper than one of a varying length.
     static void append(std::string& out, std::string_view line)
     {
         const std::size_t end = out.size() + line.size();
@@ -157,9 +153,8 @@ private:
     // Lines are looked up in trials of `trialLines` of one length; a trial that finds
     // fewer than one in eight is followed by `restLines` lines of that length not looked
     // up. Lines of one length tend to repeat alike: a level meter's levels with one decimal
-    // come again and again, longer ones with more decimals hardly ever. A trial of new
-    // lines costs about a quarter of a conversion a line (a fetch, and the line kept), so
-    // that lines that do not repeat pay for trials less than 1 % of their time.
+    // come again and again, longer ones with more decimals hardly ever. The rest is long
+    // beside the trial, so that lines that never repeat hardly pay for the trials.
     static constexpr std::uint32_t trialLines = 4096;
     static constexpr std::uint32_t restLines = 63 * trialLines;
 

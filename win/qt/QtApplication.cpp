@@ -15,44 +15,21 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QToolTip>
-#include <QtGlobal>
 
 namespace flowkit {
 
 namespace {
-
-// The reading of fontconfig's configuration while the application is being built.
-FontConfigurationReader* startingReader = nullptr;
 
 class QtApplication final : public NativeApplication
 {
 public:
     QtApplication(int& argc, char** argv, NativeApplicationEvents& events) : events_(events)
     {
-        {
-            // fontconfig's configuration, which the first font needs, is read beside Qt's
-            // start. Both read the environment, and Qt changes it where the desktop gave a
-            // launch feedback: it takes DESKTOP_STARTUP_ID out as it connects to the display.
-            // There the reading is left to the first font, as it would be anyway.
-            // Where no display can be opened the process ends inside Qt's start; it lets the
-            // reading finish first, as fontconfig may be writing its caches.
-            FontConfigurationReader fontConfiguration;
-            if (!qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID"))
-                fontConfiguration.start();
-            startingReader = &fontConfiguration;
-            holdStartupMessages(argc, argv, [] {
-                if (startingReader != nullptr)
-                    startingReader->finish();
-            });
-            app_ = std::make_unique<QApplication>(argc, argv);
-            releaseStartupMessages();
-            startingReader = nullptr;
-        }
-        // Qt's accessibility starts at the first accessible change, connecting to the session
-        // bus and waiting for it; started here, before any window is built. Where no session
-        // bus is named, the D-Bus library forks a helper to look for one, and a fork costs by
-        // what the program holds then: its page tables copied, and each page it writes again
-        // afterwards faulted to be copied. Before the windows are built that is the least.
+        holdStartupMessages(argc, argv);
+        app_ = std::make_unique<QApplication>(argc, argv);
+        releaseStartupMessages();
+        // Accessibility started before any window is built, so that its look for the session
+        // bus (a fork of the D-Bus library's helper where none is named) copies the least.
         (void)QAccessible::isActive();
         // One style on every desktop; the colours are the desktop's (see SystemColors.h).
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -26,10 +26,9 @@ void QtBox::setHideSelection(bool on)
 }
 
 // Both kinds lay out their empty text in the application's font while they are built, before
-// they take their parent's. Built with the parent's font lent as the application's, they load
-// no font that the window never shows (a font at the desktop's size: some 3 % of the start's
-// instructions). Qt counts the application's font as the program's own from then on, so its
-// own menus and message boxes keep the desktop's font of the start if that font changes.
+// they take their parent's: with the parent's font lent as the application's, no font is
+// loaded that the window never shows. Qt counts the application's font as the program's own
+// from then on, so its own menus and message boxes keep the desktop's font of the start.
 std::unique_ptr<NativeBox> createBox(NativeWindow& parent, NativeEvents& events, bool multiLine)
 {
     QtWindow& p = *qtWindowOf(&parent);

@@ -11,9 +11,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <locale.h>
 #include <memory>
-#include <system_error>
 
 namespace flowkit {
 
@@ -59,10 +57,9 @@ QString faceDrawingFamily(const QString& family)
 
 // The desktop's sans serif face: the face fontconfig draws the desktop's font in. Qt's own
 // default without a desktop, "Sans Serif", names no face, and asked for by such a name Qt
-// looks up fontconfig's list of faces for every script a text is in (some 2.3 million
-// instructions each, at the window's start); asked for by the face's own name, it loads
-// the face at once. Where that face lacks a character of Windows-1251, the desktop's
-// font's own name, so that Qt finds a face for each script.
+// looks up fontconfig's list of faces for every script a text is in; asked for by the
+// face's own name, it loads the face at once. Where that face lacks a character of
+// Windows-1251, the desktop's font's own name, so that Qt finds a face for each script.
 QString desktopFace()
 {
     // Matched once for each desktop font, so that a font made after the desktop's font has
@@ -107,40 +104,6 @@ std::bitset<256> glyphsOfFace(const std::string& name)
         glyphs.set(std::size_t(c), !character.isNull() && raw.supportsCharacter(character));
     }
     return glyphs;
-}
-
-void FontConfigurationReader::start()
-{
-    if (reader_.joinable())
-        return;
-    try {
-        reader_ = std::thread([] {
-            // In a locale of the thread's own: the window system sets the program's locale
-            // meanwhile, and fontconfig reads numbers by the locale's decimal point (it
-            // reads "1.5" alike in every locale).
-            const locale_t own = newlocale(LC_ALL_MASK, "C", nullptr);
-            if (own != nullptr)
-                uselocale(own);
-            FcInit();
-            if (own != nullptr) {
-                uselocale(LC_GLOBAL_LOCALE);
-                freelocale(own);
-            }
-        });
-    } catch (const std::system_error&) {
-        // No thread: the configuration is read when the first font asks for it.
-    }
-}
-
-void FontConfigurationReader::finish()
-{
-    if (reader_.joinable())
-        reader_.join();
-}
-
-FontConfigurationReader::~FontConfigurationReader()
-{
-    finish();
 }
 
 } // namespace flowkit

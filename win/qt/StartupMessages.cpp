@@ -80,7 +80,6 @@ struct StartupMessages
     static inline std::string program;
     static inline std::string displayArgument; // -display NAME
     static inline QtMessageHandler previous = nullptr;
-    static inline void (*beforeEnd)() = nullptr;
 
     static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
     {
@@ -132,8 +131,6 @@ struct StartupMessages
             std::fprintf(stderr, "%s: cannot open a window: the display \"%s\" cannot be reached\n",
                          program.c_str(), tried.c_str());
         }
-        if (beforeEnd != nullptr)
-            beforeEnd();
         std::_Exit(1);
     }
 };
@@ -147,9 +144,8 @@ std::string programName(const char* path)
 
 } // namespace
 
-void holdStartupMessages(int argc, const char* const* argv, void (*beforeEnd)())
+void holdStartupMessages(int argc, const char* const* argv)
 {
-    StartupMessages::beforeEnd = beforeEnd;
     StartupMessages::program = programName(argc > 0 ? argv[0] : nullptr);
     StartupMessages::displayArgument = displayOption(argc, argv);
     StartupMessages::previous = qInstallMessageHandler(StartupMessages::handle);

@@ -8,10 +8,8 @@
 namespace flowkit {
 
 // From now on; argv[0] names the program in the line, and a display named by the window
-// system's option "-display NAME" is the one that could not be reached. `beforeEnd`, when
-// given, is called before the process ends so (to let work of the start running beside it
-// finish).
-void holdStartupMessages(int argc, const char* const* argv, void (*beforeEnd)() = nullptr);
+// system's option "-display NAME" is the one that could not be reached.
+void holdStartupMessages(int argc, const char* const* argv);
 // Passes the held messages on and lets the next ones through.
 void releaseStartupMessages();
 
