@@ -8,12 +8,13 @@ namespace vibroconv {
 
 EntryLines::EntryLines(Direction direction, bool exact) : converter_(direction), exact_(exact) {}
 
-bool EntryLines::run(std::string_view entryUtf8, bool tooLong, unsigned long long number,
+bool EntryLines::run(std::string_view entryUtf8, LineFault fault, unsigned long long number,
                      std::string& out, std::string& err)
 {
-    const Conversion conversion = tooLong
-                                      ? Conversion{false, 0.0, "entry too long"}
-                                      : converter_.convert(flowkit::asCp1251(entryUtf8, entry_));
+    const Conversion conversion =
+        fault == LineFault::tooLong ? Conversion{false, 0.0, "entry too long"}
+        : fault != LineFault::none  ? Conversion{false, 0.0, faultReason(fault)}
+                                    : converter_.convert(flowkit::asCp1251(entryUtf8, entry_));
     if (conversion.ok) {
         appendResultLine(out, conversion.value, exact_);
     } else {

@@ -97,6 +97,12 @@ void appendNumber(std::string& out, unsigned long long number)
     out.append(text, std::to_chars(text, text + sizeof text, number).ptr);
 }
 
+const char* faultReason(LineFault fault)
+{
+    return fault == LineFault::oddByte ? "not UTF-16: the input ends in half a character"
+                                       : "not UTF-16: half a surrogate pair";
+}
+
 std::string limitMessage(flowkit::FormulaLimit limit, std::size_t length, std::int16_t position)
 {
     std::string message;

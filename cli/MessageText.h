@@ -2,6 +2,7 @@
 // text quoted so that it can neither flood nor garble the terminal.
 #pragma once
 
+#include "cli/LineRunner.h"
 #include "expr/FormulaLimit.h"
 
 #include <cstddef>
@@ -24,6 +25,9 @@ std::string quote(std::string_view text);
 
 // Appends the decimal digits of `number`.
 void appendNumber(std::string& out, unsigned long long number);
+
+// Why a line with `fault` (not none or tooLong) could not be read.
+const char* faultReason(LineFault fault);
 
 // Why an evaluation that ran into one of the engine's limits failed: the formula of
 // `length` characters was too long, or it nested too deep at `position`. Empty for
