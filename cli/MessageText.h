@@ -17,7 +17,9 @@ inline constexpr std::size_t maxQuoted = 60;
 // Appends `text` (the user's, meant to be UTF-8) in single quotes: at most maxQuoted
 // characters of it, followed by "…" when there is more. Control characters (below 32, 127,
 // and U+0080 to U+009F) and bytes that are not part of a UTF-8 character are shown as \xNN,
-// one for each byte; such a byte or character counts as one character.
+// one for each byte; characters that show as nothing or as a space, or that turn the text
+// around (zero-width and format characters, the bidirectional controls, U+FEFF, no-break
+// and other spaces), as \u{XXXX}. Such a byte or character counts as one character.
 void appendQuoted(std::string& out, std::string_view text);
 
 // `text` quoted as appendQuoted quotes it.

@@ -801,10 +801,10 @@ TEST(Cli, ByteOrderMarkAtTheStartIsNoPartOfTheFirstLine)
     const CliRun eval = runCli({"--eval", "%1 * %2", "-"}, joined({mark, "3 4\n"}));
     EXPECT_EQ(eval.out, "12\n");
     EXPECT_EQ(eval.err, "");
-    // Anywhere else it is a character of its line.
+    // Anywhere else it is a character of its line (shown escaped, as it is invisible).
     const CliRun later = runCli({}, joined({"20\n", mark, "100\n"}));
     EXPECT_EQ(later.status, 1);
-    EXPECT_EQ(later.err, joined({"vibroconv-cli: entry 2 '", mark, "100': not a number\n"}));
+    EXPECT_EQ(later.err, "vibroconv-cli: entry 2 '\\u{FEFF}100': not a number\n");
 }
 
 // `text` (UTF-8) in UTF-16, little or big endian, after its byte-order mark.
@@ -958,10 +958,16 @@ TEST(Cli, ControlCharactersAndStrayBytesAreEscaped)
 {
     const CliRun run = runCli({"\xC2\x9B"
                                "31m",
-                               "\xFF\xFE", "\xD0\xB6"});
+                               "\xFF\xFE", "\xD0\xB6",
+                               "\xE2\x80\x8B"
+                               "20",
+                               "2\xE2\x80\xAE"
+                               "0"});
     EXPECT_EQ(run.err, "vibroconv-cli: entry 1 '\\xC2\\x9B31m': not a number\n"
                        "vibroconv-cli: entry 2 '\\xFF\\xFE': not a number\n"
-                       "vibroconv-cli: entry 3 '\xD0\xB6': not a number\n");
+                       "vibroconv-cli: entry 3 '\xD0\xB6': not a number\n"
+                       "vibroconv-cli: entry 4 '\\u{200B}20': not a number\n"
+                       "vibroconv-cli: entry 5 '2\\u{202E}0': not a number\n");
 }
 
 TEST(Cli, FormulaLimitsAreNamed)
