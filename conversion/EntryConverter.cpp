@@ -16,6 +16,10 @@ constexpr const char* inverseFormula = "ln( %1 / 0.00000005 ) / 0.1151292546";
 
 constexpr const char* velocityNotPositive = "a velocity must be greater than 0";
 
+// Above about 8.99e300 m/s the inverse's quotient leaves the 64-bit reals: the level is
+// above about 6165 dB, where the tool's own formula fails to convert it too.
+constexpr const char* levelBeyondRange = "level beyond the range of the tool's formula";
+
 } // namespace
 
 EntryConverter::EntryConverter(Direction direction)
@@ -78,6 +82,8 @@ Conversion EntryConverter::convertNumber(double number)
         return {false, 0.0, velocityNotPositive};
 
     const flowkit::FormulaOutcome outcome = formula_.evaluate({&number, 1});
+    if (direction_ == Direction::toDecibels && outcome.errorCode == flowkit::errCalc)
+        return {false, 0.0, levelBeyondRange};
     if (!outcome.ok())
         return {false, 0.0, oneLineMessage(outcome.errorCode, outcome.position)};
     return {true, outcome.value, {}};

@@ -493,6 +493,14 @@ TEST(Cli, ToDecibelsInvertsTheConversion)
     EXPECT_EQ(bad.err, "vibroconv-cli: entry 1 '0': a velocity must be greater than 0\n"
                        "vibroconv-cli: entry 2 '-1': a velocity must be greater than 0\n"
                        "vibroconv-cli: entry 3 '-0': a velocity must be greater than 0\n");
+
+    // The largest velocities have levels beyond the formula's range, and the message says so
+    // (not the formula's position of its calculation error).
+    const CliRun huge = runCli({"--to-db", "8.98e300", "1e301", "1.7e308"});
+    EXPECT_EQ(huge.out, "6165.08612930815\n\n\n");
+    EXPECT_EQ(huge.err,
+              "vibroconv-cli: entry 2 '1e301': level beyond the range of the tool's formula\n"
+              "vibroconv-cli: entry 3 '1.7e308': level beyond the range of the tool's formula\n");
 }
 
 TEST(Cli, EvalPrintsTheValueOrTheMessage)
