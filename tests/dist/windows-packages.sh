@@ -178,6 +178,20 @@ for mode in AllUsers CurrentUser; do
         cmp -s "$work/environment-before.reg" "$work/environment-after.reg" ||
             fail "$mode, PATH of $length: not the same bytes after the uninstall"
     done
+    # The folder on PATH already, as the user wrote it (other case, a trailing backslash):
+    # not added again, and the user's entry stays after the uninstall.
+    old="%SystemRoot%;$(printf '%s' "$location" | tr 'a-z' 'A-Z')\\;C:\\B"
+    "$wine" reg add "$environment" /v Path /t REG_EXPAND_SZ /d "$old" /f >/dev/null 2>&1
+    export_path "$environment" "$work/environment-before.reg"
+    "$wine" "$work/vibroconv-setup.exe" /S /$mode || fail "$mode, the folder on PATH: the installer failed"
+    export_path "$environment" "$work/environment-after.reg"
+    cmp -s "$work/environment-before.reg" "$work/environment-after.reg" ||
+        fail "$mode: the folder on PATH already was added again: $(value "$environment" Path)"
+    run_line "$(value "$hive\\$uninstallKey" QuietUninstallString)" ||
+        fail "$mode, the folder on PATH: the uninstaller failed"
+    export_path "$environment" "$work/environment-after.reg"
+    cmp -s "$work/environment-before.reg" "$work/environment-after.reg" ||
+        fail "$mode: the user's own entry of the folder did not stay: $(value "$environment" Path)"
     # The prefix's own PATH again (for all users, the system's own).
     "$wine" reg delete "$environment" /v Path /f >/dev/null 2>&1
     "$wine" reg import "$("$wine" winepath -w "$work/environment-original.reg" 2>/dev/null)" >/dev/null 2>&1
