@@ -192,6 +192,21 @@ for mode in AllUsers CurrentUser; do
     export_path "$environment" "$work/environment-after.reg"
     cmp -s "$work/environment-before.reg" "$work/environment-after.reg" ||
         fail "$mode: the user's own entry of the folder did not stay: $(value "$environment" Path)"
+    # The entry moved by the user to the front: the uninstall takes it out there; taken out
+    # by the user: the uninstall leaves PATH as it is.
+    for moved in front gone; do
+        "$wine" reg add "$environment" /v Path /t REG_EXPAND_SZ /d '%SystemRoot%;C:\A' /f >/dev/null 2>&1
+        "$wine" "$work/vibroconv-setup.exe" /S /$mode || fail "$mode, entry $moved: the installer failed"
+        path="$location;%SystemRoot%;C:\A"
+        [ $moved = front ] || path='%SystemRoot%;C:\A;C:\B'
+        "$wine" reg add "$environment" /v Path /t REG_EXPAND_SZ /d "$path" /f >/dev/null 2>&1
+        run_line "$(value "$hive\\$uninstallKey" QuietUninstallString)" ||
+            fail "$mode, entry $moved: the uninstaller failed"
+        expected='%SystemRoot%;C:\A'
+        [ $moved = front ] || expected=$path
+        [ "$(value "$environment" Path)" = "$expected" ] ||
+            fail "$mode, entry $moved: PATH is '$(value "$environment" Path)' after the uninstall"
+    done
     # The prefix's own PATH again (for all users, the system's own).
     "$wine" reg delete "$environment" /v Path /f >/dev/null 2>&1
     "$wine" reg import "$("$wine" winepath -w "$work/environment-original.reg" 2>/dev/null)" >/dev/null 2>&1
