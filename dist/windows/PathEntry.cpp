@@ -6,7 +6,7 @@
 //   path-entry remove system|user FOLDER ADDED      (ADDED: what the add appended)
 // Exit status: 0 appended ";FOLDER" or removed; 1 appended FOLDER alone (PATH was empty or
 // ended in ";"); 2 nothing to do (already there, or no longer there); 3 PATH is not a text
-// or cannot be read; 4 PATH would be longer than 32,767 characters; 5 PATH cannot be
+// or cannot be read; 4 PATH would pass 32,767 characters (its NUL included); 5 PATH cannot be
 // written; 6 wrong arguments.
 #include <windows.h>
 
@@ -27,7 +27,7 @@ enum Status
     badArguments = 6,
 };
 
-// What Windows allows an environment variable.
+// What Windows allows an environment variable, its terminating NUL included.
 constexpr std::size_t maxPath = 32767;
 
 struct PathValue
@@ -134,7 +134,7 @@ int add(PathValue& path, const std::wstring& folder)
         return nothingToDo;
     const bool alone = path.text.empty() || path.text.back() == L';';
     const std::wstring added = alone ? folder : L";" + folder;
-    if (path.text.size() + added.size() > maxPath)
+    if (path.text.size() + added.size() + 1 > maxPath)
         return tooLong;
     path.text += added;
     return alone ? appendedAlone : appended;

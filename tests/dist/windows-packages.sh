@@ -69,6 +69,10 @@ stop_tool() {
 }
 
 cp "$setup" "$work/vibroconv-setup.exe"
+for hive in HKLM HKCU; do
+    [ -z "$(value "$hive\\$uninstallKey" InstallLocation)" ] ||
+        fail "an install of an earlier run that failed is still in $WINEPREFIX: remove that prefix"
+done
 snapshot >"$work/before"
 for mode in AllUsers CurrentUser CurrentUserNoPath; do
     hive=HKLM environment=$systemEnvironment options="/S /$mode"
