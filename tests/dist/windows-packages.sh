@@ -95,6 +95,10 @@ for mode in AllUsers CurrentUser CurrentUserNoPath; do
     for file in LICENSE.txt README.txt; do
         crlf "$folder/$file" || fail "$mode: $file has lines without CRLF"
     done
+    # The uninstaller carries the installer's version resource: its description fits both.
+    "${objdump%objdump}strings" -el "$folder/uninstall.exe" |
+        grep -qx 'vibroconv setup: installs and uninstalls vibroconv' ||
+        fail "$mode: uninstall.exe does not describe itself as installing and uninstalling"
     find "$WINEPREFIX/drive_c" -name vibroconv.lnk | grep -q . || fail "$mode: no Start-menu shortcut"
     out=$("$wine" "$location\\vibroconv-cli.exe" 20 | tr -d '\r')
     [ "$out" = "0.000000499999999502977" ] || fail "$mode: the installed vibroconv-cli gave '$out'"
