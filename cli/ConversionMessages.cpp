@@ -37,6 +37,8 @@ std::string conversionReason(const Conversion& conversion, std::string_view entr
         return warningText;
     case ConversionFailure::velocityNotPositive:
         return "a velocity must be greater than 0";
+    case ConversionFailure::levelBeyondRange:
+        return "level beyond the range of the tool's formula";
     case ConversionFailure::formula:
         return oneLineMessage(conversion.errorCode, conversion.position);
     }

@@ -28,11 +28,13 @@ bool fail(unsigned long long number, std::string_view entryUtf8, std::string_vie
 
 EntryLines::EntryLines(Direction direction, bool exact) : converter_(direction), exact_(exact) {}
 
-bool EntryLines::run(std::string_view entryUtf8, bool tooLong, unsigned long long number,
+bool EntryLines::run(std::string_view entryUtf8, LineFault fault, unsigned long long number,
                      std::string& out, std::string& err)
 {
-    if (tooLong)
+    if (fault == LineFault::tooLong)
         return fail(number, entryUtf8, "entry too long", out, err);
+    if (fault != LineFault::none)
+        return fail(number, entryUtf8, faultReason(fault), out, err);
     const std::string_view entry = flowkit::asCp1251(entryUtf8, entry_);
     const Conversion conversion = converter_.convert(entry);
     if (!conversion.ok())

@@ -16,8 +16,8 @@ public:
 
     // The entry's result on its output line, or an empty line and the message
     // "vibroconv-cli: entry N 'ENTRY': REASON".
-    bool run(std::string_view entryUtf8, bool tooLong, unsigned long long number, std::string& out,
-             std::string& err) override;
+    bool run(std::string_view entryUtf8, LineFault fault, unsigned long long number,
+             std::string& out, std::string& err) override;
 
     // An entry's result is the entry's alone.
     bool dependsOnLineAlone() const override { return true; }

@@ -14,12 +14,16 @@ FormulaLines::FormulaLines(std::string_view formula, bool exact)
 {
 }
 
-bool FormulaLines::run(std::string_view lineUtf8, bool tooLong, unsigned long long number,
+bool FormulaLines::run(std::string_view lineUtf8, LineFault fault, unsigned long long number,
                        std::string& out, std::string& err)
 {
     arguments_.clear();
-    if (tooLong)
-        return fail(number, "line too long", out, err);
+    if (fault != LineFault::none) {
+        std::string reason = quote(lineUtf8);
+        reason += ": ";
+        reason += faultReason(fault);
+        return fail(number, fault == LineFault::tooLong ? "line too long" : reason, out, err);
+    }
     std::size_t i = 0;
     while (i < lineUtf8.size()) {
         if (flowkit::isBlankInLine(lineUtf8[i])) {

@@ -19,8 +19,8 @@ public:
     // The fields of `lineUtf8`, separated by blanks, are %1, %2, ... of line `number`. The
     // value on its output line, or an empty line and the message
     // "vibroconv-cli: line N: REASON".
-    bool run(std::string_view lineUtf8, bool tooLong, unsigned long long number, std::string& out,
-             std::string& err) override;
+    bool run(std::string_view lineUtf8, LineFault fault, unsigned long long number,
+             std::string& out, std::string& err) override;
 
     // Every evaluation starts afresh ('%0' reads 0), so a line's value is the line's alone.
     bool dependsOnLineAlone() const override { return true; }

@@ -1,9 +1,14 @@
 // Standard input read in blocks of whole lines, for the lanes that run them to split among
-// themselves. Memory is bounded by one block and the longest line kept.
+// themselves. Memory is bounded by one block and the longest line kept. Input that starts
+// with a UTF-16 byte-order mark (little or big endian) is read as UTF-16 and given out as
+// UTF-8; anything else is given out as it is.
 #pragma once
+
+#include "cli/Utf16Decoder.h"
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace vibroconv {
@@ -30,7 +35,16 @@ public:
     // The errno of a failed read, which ended the input; 0 when the input simply ended.
     int error() const { return error_; }
 
+    // True once the input has shown itself UTF-16: what is no UTF-16 in it is given out as
+    // Utf16Decoder's markers, in the line where it was.
+    bool fromUtf16() const { return decoder_.has_value(); }
+
 private:
+    // Reads into `at` at most about `room` bytes of text (a few more from UTF-16): the number
+    // given, 0 at the end of the input, -1 when it cannot be read.
+    long read(char* at, std::size_t room);
+    long readUtf16(char* at, std::size_t room);
+
     std::size_t blockBytes_;
     std::size_t capacity_; // a line still arriving, up to maxLine + 1 bytes, and a block
     std::unique_ptr<char[]> buffer_;
@@ -39,6 +53,10 @@ private:
     bool skipping_ = false; // the rest of a line too long to keep is being read past
     bool ended_ = false;
     int error_ = 0;
+    bool started_ = false; // the start of the input, its byte-order mark, has been read
+    std::optional<Utf16Decoder> decoder_;
+    std::unique_ptr<char[]> raw_; // UTF-16 as read, before it is decoded
+    bool finished_ = false;       // the decoder's last markers are given out
 };
 
 } // namespace vibroconv

@@ -2,7 +2,9 @@
 
 #include "cli/InputBlocks.h"
 #include "cli/LineScan.h"
+#include "cli/Utf16Decoder.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace vibroconv {
@@ -24,6 +26,10 @@ bool Lane::run(const char* begin, const char* end, unsigned long long firstNumbe
                bool firstOfInput)
 {
     bool allOk = true;
+    // The decoder's markers are looked for line by line only in a block that has one.
+    const bool marked = fromUtf16_ && std::any_of(begin, end, [](char c) {
+                            return c == Utf16Decoder::loneSurrogate || c == Utf16Decoder::oddByte;
+                        });
     unsigned long long number = firstNumber;
     for (const char* p = begin; p != end; ++number) {
         const char* const newline = findNewline(p);
@@ -37,23 +43,47 @@ bool Lane::run(const char* begin, const char* end, unsigned long long firstNumbe
         if (firstOfInput && line.starts_with(byteOrderMark))
             line.remove_prefix(byteOrderMark.size());
         firstOfInput = false;
-        allOk = runLine(line, tooLong, number) && allOk;
+        if (marked && !tooLong && runMarked(line, number)) {
+            allOk = false;
+            continue;
+        }
+        allOk = runLine(line, tooLong ? LineFault::tooLong : LineFault::none, number) && allOk;
     }
     lines_ = number - firstNumber;
     return allOk;
 }
 
+// When `line` holds a decoder's marker: reports it as no UTF-16, and true.
+bool Lane::runMarked(std::string_view line, unsigned long long number)
+{
+    LineFault fault = LineFault::none;
+    shown_.clear();
+    for (const char c : line) {
+        if (c == Utf16Decoder::loneSurrogate || c == Utf16Decoder::oddByte) {
+            if (fault != LineFault::loneSurrogate)
+                fault = c == Utf16Decoder::oddByte ? LineFault::oddByte : LineFault::loneSurrogate;
+            shown_ += "\xEF\xBF\xBD"; // U+FFFD
+        } else {
+            shown_ += c;
+        }
+    }
+    if (fault == LineFault::none)
+        return false;
+    runLine(shown_, fault, number);
+    return true;
+}
+
 // A line the memo holds is answered with the text it gave before; the text of a line that
 // gives a result is kept.
-bool Lane::runLine(std::string_view line, bool tooLong, unsigned long long number)
+bool Lane::runLine(std::string_view line, LineFault fault, unsigned long long number)
 {
     std::string_view known;
-    if (memo_ && !tooLong && memo_->find(line, known)) {
+    if (memo_ && fault == LineFault::none && memo_->find(line, known)) {
         ResultMemo::append(out, known);
         return true;
     }
     const std::size_t start = out.size();
-    const bool ok = runner_->run(line, tooLong, number, out, err);
+    const bool ok = runner_->run(line, fault, number, out, err);
     if (ok && memo_) // its output line, "\n" included
         memo_->keep(line, std::string_view(out).substr(start));
     return ok;

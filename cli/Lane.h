@@ -27,17 +27,24 @@ public:
     // before it is no part of it. Appends to out and err; true when each line gave a result.
     bool run(const char* begin, const char* end, unsigned long long firstNumber, bool firstOfInput);
 
+    // The lines come from UTF-16 input (InputBlocks::fromUtf16): a line with a decoder's
+    // marker is reported as no UTF-16, the marker shown as U+FFFD.
+    void setFromUtf16(bool fromUtf16) { fromUtf16_ = fromUtf16; }
+
     // The number of lines the last run ran.
     unsigned long long lines() const { return lines_; }
 
     std::string out, err;
 
 private:
-    bool runLine(std::string_view line, bool tooLong, unsigned long long number);
+    bool runLine(std::string_view line, LineFault fault, unsigned long long number);
+    bool runMarked(std::string_view line, unsigned long long number);
 
     std::unique_ptr<LineRunner> runner_;
     std::optional<ResultMemo> memo_;
     unsigned long long lines_ = 0;
+    bool fromUtf16_ = false;
+    std::string shown_; // a marked line as its message shows it
 };
 
 } // namespace vibroconv

@@ -67,11 +67,12 @@ bool LevelLines::split(std::string_view line)
     return true;
 }
 
-bool LevelLines::run(std::string_view lineUtf8, bool tooLong, unsigned long long number,
+bool LevelLines::run(std::string_view lineUtf8, LineFault fault, unsigned long long number,
                      std::string& out, std::string& err)
 {
-    if (tooLong)
-        return fail(number, 0, lineUtf8, "line too long", out, err);
+    if (fault != LineFault::none)
+        return fail(number, 0, lineUtf8,
+                    fault == LineFault::tooLong ? "line too long" : faultReason(fault), out, err);
     const bool emptyField = !split(lineUtf8);
     const std::size_t columns = conversion_.frequencyPerLine() ? 2 : 1;
     if (emptyField) {

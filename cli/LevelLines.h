@@ -20,8 +20,8 @@ public:
 
     // The result, or an empty line and the message
     // "vibroconv-cli: line N, column C 'FIELD': REASON" (or "line N 'LINE': REASON").
-    bool run(std::string_view lineUtf8, bool tooLong, unsigned long long number, std::string& out,
-             std::string& err) override;
+    bool run(std::string_view lineUtf8, LineFault fault, unsigned long long number,
+             std::string& out, std::string& err) override;
 
     bool dependsOnLineAlone() const override { return true; }
 

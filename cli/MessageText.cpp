@@ -1,5 +1,6 @@
 #include "cli/MessageText.h"
 
+#include "core/Unicode.h"
 #include "expr/FormulaEngine.h"
 
 #include <charconv>
@@ -55,6 +56,41 @@ std::size_t characterLength(std::string_view text)
     return length;
 }
 
+// Characters a terminal shows as nothing, as a space, or that turn the text around them:
+// format characters (zero-width ones, the bidirectional controls, U+FEFF), fillers and
+// variation selectors, spaces other than U+0020, and the line and paragraph separators.
+bool isInvisible(char32_t c)
+{
+    static constexpr struct
+    {
+        char32_t first, last;
+    } ranges[] = {
+        {0x00A0, 0x00A0},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},
+        {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x08E2, 0x08E2},
+        {0x115F, 0x1160},   {0x1680, 0x1680},   {0x180B, 0x180F},   {0x2000, 0x200F},
+        {0x2028, 0x202F},   {0x205F, 0x206F},   {0x3000, 0x3000},   {0x3164, 0x3164},
+        {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF9, 0xFFFB},
+        {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    for (const auto& range : ranges)
+        if (c >= range.first && c <= range.last)
+            return true;
+    return false;
+}
+
+void appendCodePoint(std::string& out, char32_t c)
+{
+    constexpr char hex[] = "0123456789ABCDEF";
+    out += "\\u{";
+    int digits = 4;
+    while (digits < 6 && c >> (4 * digits) != 0)
+        ++digits;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        out += hex[c >> shift & 15];
+    out += '}';
+}
+
 } // namespace
 
 void appendQuoted(std::string& out, std::string_view text)
@@ -69,10 +105,16 @@ void appendQuoted(std::string& out, std::string_view text)
         const bool control =
             (length == 1 && (c < 0x20 || c == 0x7F)) ||
             (length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F);
+        char32_t code = c;
+        if (length > 1)
+            flowkit::decodeUtf8(text, i, code);
         if (length == 0 || control) {
             for (std::size_t k = 0; k < (length == 0 ? 1 : length); ++k)
                 appendEscaped(out, static_cast<unsigned char>(text[i + k]));
             i += length == 0 ? 1 : length;
+        } else if (isInvisible(code)) {
+            appendCodePoint(out, code);
+            i += length;
         } else {
             out.append(text.substr(i, length));
             i += length;
@@ -95,6 +137,12 @@ void appendNumber(std::string& out, unsigned long long number)
 {
     char text[24];
     out.append(text, std::to_chars(text, text + sizeof text, number).ptr);
+}
+
+const char* faultReason(LineFault fault)
+{
+    return fault == LineFault::oddByte ? "not UTF-16: the input ends in half a character"
+                                       : "not UTF-16: half a surrogate pair";
 }
 
 std::string limitMessage(flowkit::FormulaLimit limit, std::size_t length, std::int16_t position)

@@ -2,6 +2,7 @@
 // text quoted so that it can neither flood nor garble the terminal.
 #pragma once
 
+#include "cli/LineRunner.h"
 #include "expr/FormulaLimit.h"
 
 #include <cstddef>
@@ -16,7 +17,9 @@ inline constexpr std::size_t maxQuoted = 60;
 // Appends `text` (the user's, meant to be UTF-8) in single quotes: at most maxQuoted
 // characters of it, followed by "…" when there is more. Control characters (below 32, 127,
 // and U+0080 to U+009F) and bytes that are not part of a UTF-8 character are shown as \xNN,
-// one for each byte; such a byte or character counts as one character.
+// one for each byte; characters that show as nothing or as a space, or that turn the text
+// around (zero-width and format characters, the bidirectional controls, U+FEFF, no-break
+// and other spaces), as \u{XXXX}. Such a byte or character counts as one character.
 void appendQuoted(std::string& out, std::string_view text);
 
 // `text` quoted as appendQuoted quotes it.
@@ -24,6 +27,9 @@ std::string quote(std::string_view text);
 
 // Appends the decimal digits of `number`.
 void appendNumber(std::string& out, unsigned long long number);
+
+// Why a line with `fault` (not none or tooLong) could not be read.
+const char* faultReason(LineFault fault);
 
 // Why an evaluation that ran into one of the engine's limits failed: the formula of
 // `length` characters was too long, or it nested too deep at `position`. Empty for

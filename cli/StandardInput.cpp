@@ -165,6 +165,8 @@ int runStandardInput(const std::function<std::unique_ptr<LineRunner>()>& makeRun
     while (input.next(block)) {
         const char* const begin = block.data();
         const char* const end = begin + block.size();
+        first.setFromUtf16(input.fromUtf16());
+        second.setFromUtf16(input.fromUtf16());
         if (!twoLanes || block.size() < splitFrom) {
             first.out.clear();
             first.err.clear();

@@ -55,11 +55,13 @@ constexpr const char* usage =
     "no result waits for a line that has yet to arrive. Large inputs are converted\n"
     "on two processors where the process may use two; memory stays flat however long\n"
     "the input. A line over 1 MiB is reported as too long; a UTF-8 byte-order mark\n"
-    "at the start of the input is skipped. An entry or line without a result gives\n"
+    "at the start of the input is skipped, and one of UTF-16 (little or big endian)\n"
+    "has the input read as UTF-16. An entry or line without a result gives\n"
     "an empty output line, so that output lines stay aligned with input lines, and a\n"
     "line on standard error saying why, with its number (quoting at most 60\n"
-    "characters of it, control characters as \\xNN). '%0' reads 0. A formula holds\n"
-    "at most 32765 characters, and brackets and calls at most 199 deep.\n"
+    "characters of it, control characters as \\xNN, invisible ones as \\u{XXXX}).\n"
+    "'%0' reads 0. A formula holds at most 32765 characters, and brackets and calls\n"
+    "at most 199 deep.\n"
     "\n"
     "Exit status: 0 when every entry gave a result, 1 when one did not, 2 for a usage\n"
     "error, or when standard input cannot be read or standard output cannot be\n"
@@ -125,7 +127,7 @@ int runLines(const vibroconv::CommandLine& line,
     std::string out, err;
     unsigned long long number = 0;
     for (std::string_view entry : line.operands)
-        allOk = runner->run(entry, false, ++number, out, err) && allOk;
+        allOk = runner->run(entry, vibroconv::LineFault::none, ++number, out, err) && allOk;
     vibroconv::writeOut(out);
     vibroconv::writeErr(err);
     return allOk ? 0 : 1;

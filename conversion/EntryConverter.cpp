@@ -40,6 +40,8 @@ Conversion EntryConverter::convertNumber(double number)
         return {ConversionFailure::velocityNotPositive};
 
     const flowkit::FormulaOutcome outcome = formula_.evaluate({&number, 1});
+    if (direction_ == Direction::toDecibels && outcome.errorCode == flowkit::errCalc)
+        return {ConversionFailure::levelBeyondRange};
     if (!outcome.ok())
         return {ConversionFailure::formula, 0.0, outcome.errorCode, outcome.position};
     return {ConversionFailure::none, outcome.value};

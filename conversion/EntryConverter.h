@@ -23,6 +23,7 @@ enum class ConversionFailure : std::uint8_t
     notNumber,           // the number box would not take the entry
     belowThreshold,      // below the threshold: the tool's warning instead
     velocityNotPositive, // m/s to dB: a velocity of 0 or less has no level
+    levelBeyondRange,    // m/s to dB: above about 8.99e300 m/s, past the formula's 6165 dB
     formula,             // the formula's error, at its position
 };
 

@@ -320,7 +320,7 @@ void runner(benchmark::State& state)
     for (auto _ : state) {
         out.clear();
         for (std::string_view line : distinctLines())
-            lines.run(line, false, 1, out, err);
+            lines.run(line, vibroconv::LineFault::none, 1, out, err);
     }
     perLine(state, lineCount);
 }

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <sstream>
@@ -492,6 +493,14 @@ TEST(Cli, ToDecibelsInvertsTheConversion)
     EXPECT_EQ(bad.err, "vibroconv-cli: entry 1 '0': a velocity must be greater than 0\n"
                        "vibroconv-cli: entry 2 '-1': a velocity must be greater than 0\n"
                        "vibroconv-cli: entry 3 '-0': a velocity must be greater than 0\n");
+
+    // The largest velocities have levels beyond the formula's range, and the message says so
+    // (not the formula's position of its calculation error).
+    const CliRun huge = runCli({"--to-db", "8.98e300", "1e301", "1.7e308"});
+    EXPECT_EQ(huge.out, "6165.08612930815\n\n\n");
+    EXPECT_EQ(huge.err,
+              "vibroconv-cli: entry 2 '1e301': level beyond the range of the tool's formula\n"
+              "vibroconv-cli: entry 3 '1.7e308': level beyond the range of the tool's formula\n");
 }
 
 TEST(Cli, EvalPrintsTheValueOrTheMessage)
@@ -800,10 +809,114 @@ TEST(Cli, ByteOrderMarkAtTheStartIsNoPartOfTheFirstLine)
     const CliRun eval = runCli({"--eval", "%1 * %2", "-"}, joined({mark, "3 4\n"}));
     EXPECT_EQ(eval.out, "12\n");
     EXPECT_EQ(eval.err, "");
-    // Anywhere else it is a character of its line.
+    // Anywhere else it is a character of its line (shown escaped, as it is invisible).
     const CliRun later = runCli({}, joined({"20\n", mark, "100\n"}));
     EXPECT_EQ(later.status, 1);
-    EXPECT_EQ(later.err, joined({"vibroconv-cli: entry 2 '", mark, "100': not a number\n"}));
+    EXPECT_EQ(later.err, "vibroconv-cli: entry 2 '\\u{FEFF}100': not a number\n");
+}
+
+// `text` (UTF-8) in UTF-16, little or big endian, after its byte-order mark.
+std::string utf16(std::string_view text, bool bigEndian)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    const auto put = [&](unsigned unit) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        unsigned code = length == 1 ? c : c & (0x3F >> (length - 1));
+        for (std::size_t k = 1; k < length; ++k)
+            code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if (code >= 0x10000) {
+            put(0xD800 + ((code - 0x10000) >> 10));
+            put(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            put(code);
+        }
+        i += length;
+    }
+    return bytes;
+}
+
+TEST(Cli, Utf16InputIsReadAsText)
+{
+    // As Windows PowerShell 5.1's ">" and Notepad's "Unicode" write it: CRLF, byte-order
+    // marks; read from a pipe and from a file, each line as its UTF-8 twin.
+    const std::string text = "20\r\n100\r\nж\r\n\xF0\x9F\x98\x80\r\n6166\r\n";
+    const CliRun plain = runCli({}, text);
+    ASSERT_EQ(plain.status, 1);
+    char path[] = "/tmp/vibroconv-utf16-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big endian" : "little endian");
+        const std::string bytes = utf16(text, bigEndian);
+        const CliRun piped = runCli({}, bytes);
+        EXPECT_EQ(piped.status, plain.status);
+        EXPECT_EQ(piped.out, plain.out);
+        EXPECT_EQ(piped.err, plain.err);
+        FILE* file = std::fopen(path, "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+        const CliRun read = runCli({}, "", path);
+        EXPECT_EQ(read.out, plain.out);
+        EXPECT_EQ(read.err, plain.err);
+        const CliRun eval = runCli({"--eval", "%1 * %2", "-"}, utf16("3 4\n5\t6", bigEndian));
+        EXPECT_EQ(eval.out, "12\n30\n");
+        EXPECT_EQ(eval.err, "");
+        const CliRun levels = runCli({"--ref", "1e-9", "-"}, utf16("20\n", bigEndian));
+        EXPECT_EQ(levels.out, runCli({"--ref", "1e-9", "-"}, "20\n").out);
+    }
+    std::remove(path);
+
+    // Large: blocks cut for two lanes, and characters split between reads.
+    std::string many;
+    for (int i = 0; i < 200000; ++i)
+        many += i % 7919 == 3 ? "жж\r\n" : std::to_string(i % 1700 / 10.0).substr(0, 5) + "\r\n";
+    const CliRun large = runCli({}, many);
+    const CliRun largeUtf16 = runCli({}, utf16(many, true));
+    EXPECT_TRUE(largeUtf16.out == large.out);
+    EXPECT_EQ(largeUtf16.err, large.err);
+}
+
+TEST(Cli, Utf16ThatIsNoneGivesAMessageForItsLine)
+{
+    const std::string le = "\xFF\xFE", half = "\x3D\xD8", lowHalf("\x00\xDE", 2);
+    const std::string lines = joined({le,
+                                      std::string("2\x00"
+                                                  "0\x00\n\x00",
+                                                  6),
+                                      half, std::string("1\x00\n\x00", 4), lowHalf, half,
+                                      std::string("\n\x00"
+                                                  "5\x00",
+                                                  4),
+                                      half});
+    const CliRun run = runCli({}, joined({lines, "\x35"}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "0.000000499999999502977\n\n\n\n");
+    EXPECT_EQ(
+        run.err,
+        "vibroconv-cli: entry 2 '\xEF\xBF\xBD"
+        "1': not UTF-16: half a surrogate pair\n"
+        "vibroconv-cli: entry 3 '\xEF\xBF\xBD\xEF\xBF\xBD': not UTF-16: half a surrogate pair\n"
+        "vibroconv-cli: entry 4 '5\xEF\xBF\xBD\xEF\xBF\xBD': not UTF-16: half a surrogate pair\n");
+    const CliRun odd = runCli({"--eval", "%1", "-"}, joined({le, std::string("7\x00\n\x00"
+                                                                             "8",
+                                                                             5)}));
+    EXPECT_EQ(odd.out, "7\n\n");
+    EXPECT_EQ(odd.err,
+              "vibroconv-cli: line 2: '\xEF\xBF\xBD': not UTF-16: the input ends in half a "
+              "character\n");
+    // Byte-order marks that are no UTF-16 one: bytes as they are.
+    EXPECT_EQ(runCli({}, "\xFF"
+                         "5\n")
+                  .err,
+              "vibroconv-cli: entry 1 '\\xFF5': not a number\n");
+    EXPECT_EQ(runCli({}, "\xFE").err, "vibroconv-cli: entry 1 '\\xFE': not a number\n");
 }
 
 TEST(Cli, MessagesQuoteAtMostSixtyCharacters)
@@ -853,10 +966,16 @@ TEST(Cli, ControlCharactersAndStrayBytesAreEscaped)
 {
     const CliRun run = runCli({"\xC2\x9B"
                                "31m",
-                               "\xFF\xFE", "\xD0\xB6"});
+                               "\xFF\xFE", "\xD0\xB6",
+                               "\xE2\x80\x8B"
+                               "20",
+                               "2\xE2\x80\xAE"
+                               "0"});
     EXPECT_EQ(run.err, "vibroconv-cli: entry 1 '\\xC2\\x9B31m': not a number\n"
                        "vibroconv-cli: entry 2 '\\xFF\\xFE': not a number\n"
-                       "vibroconv-cli: entry 3 '\xD0\xB6': not a number\n");
+                       "vibroconv-cli: entry 3 '\xD0\xB6': not a number\n"
+                       "vibroconv-cli: entry 4 '\\u{200B}20': not a number\n"
+                       "vibroconv-cli: entry 5 '2\\u{202E}0': not a number\n");
 }
 
 TEST(Cli, FormulaLimitsAreNamed)

@@ -116,7 +116,7 @@ std::unique_ptr<LineRunner> runner(const Row& row, bool exact)
 std::string outputLine(const Row& row, bool exact)
 {
     std::string out, err;
-    const bool ok = runner(row, exact)->run(row.line, false, 1, out, err);
+    const bool ok = runner(row, exact)->run(row.line, LineFault::none, 1, out, err);
     EXPECT_EQ(ok, err.empty());
     EXPECT_TRUE(!out.empty() && out.back() == '\n');
     return out.substr(0, out.size() - 1);

@@ -95,7 +95,7 @@ std::string outputLine(const Row& row)
     EXPECT_EQ(options.error, "");
     LevelLines runner(options.setup, options.layout);
     std::string out, err;
-    const bool ok = runner.run(row.line, false, 1, out, err);
+    const bool ok = runner.run(row.line, LineFault::none, 1, out, err);
     EXPECT_EQ(ok, err.empty()) << err;
     return out.substr(0, out.size() - 1);
 }

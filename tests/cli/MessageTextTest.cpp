@@ -36,8 +36,8 @@ TEST(MessageText, QuotedText)
         {"a\tb\x01\x7F", "'a\\x09b\\x01\\x7F'"},
         {"\xC2\x9B"
          "31m",
-         "'\\xC2\\x9B31m'"},                          // C1: the one-byte CSI
-        {"\xC2\x85\xC2\xA0", "'\\xC2\\x85\xC2\xA0'"}, // NEL escaped, no-break space kept
+         "'\\xC2\\x9B31m'"},          // C1: the one-byte CSI
+        {"\xC2\x85", "'\\xC2\\x85'"}, // NEL
         {"\xFF\xFE"
          "1",
          "'\\xFF\\xFE1'"},   // bytes that start no character
@@ -55,6 +55,52 @@ TEST(MessageText, QuotedText)
     };
     for (const auto& c : cases)
         EXPECT_EQ(quote(c.text), c.shown) << c.shown;
+}
+
+TEST(MessageText, InvisibleAndDirectionChangingCharactersAreEscaped)
+{
+    const struct
+    {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"\xE2\x80\x8B"
+         "20",
+         "'\\u{200B}20'"}, // zero-width space
+        {"2\xE2\x80\x8C\xE2\x80\x8D"
+         "0",
+         "'2\\u{200C}\\u{200D}0'"},                       // zero-width (non-)joiner
+        {"\xE2\x81\xA0\xC2\xAD", "'\\u{2060}\\u{00AD}'"}, // word joiner, soft hyphen
+        {"\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C", "'\\u{200E}\\u{200F}\\u{061C}'"}, // marks
+        {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD\xE2\x80\xAE",
+         "'\\u{202A}\\u{202B}\\u{202C}\\u{202D}\\u{202E}'"}, // embeddings, overrides
+        {"\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9",
+         "'\\u{2066}\\u{2067}\\u{2068}\\u{2069}'"}, // isolates
+        {"1\xEF\xBB\xBF"
+         "2",
+         "'1\\u{FEFF}2'"}, // a byte-order mark inside
+        {"1\xC2\xA0"
+         "000",
+         "'1\\u{00A0}000'"}, // no-break space
+        {"1\xE2\x80\xAF\xE2\x80\x87\xE2\x80\x89\xE3\x80\x80"
+         "2",
+         "'1\\u{202F}\\u{2007}\\u{2009}\\u{3000}2'"}, // narrow no-break, figure, thin, ideographic
+        {"\xE2\x80\xA8\xE2\x80\xA9", "'\\u{2028}\\u{2029}'"},   // line and paragraph separators
+        {"5\xEF\xB8\x8F\xE3\x85\xA4", "'5\\u{FE0F}\\u{3164}'"}, // a variation selector, a filler
+        {"\xF3\xA0\x81\x81\xF3\xA0\x81\xBF", "'\\u{E0041}\\u{E007F}'"}, // tags
+        {"\xE2\x80\x90\xC2\xA1\xEF\xBF\xBD",
+         "'\xE2\x80\x90\xC2\xA1\xEF\xBF\xBD'"}, // visible ones stay
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quote(c.text), c.shown) << c.shown;
+    // Each counts as one of the 60 characters.
+    std::string marks;
+    for (int i = 0; i < 61; ++i)
+        marks += "\xE2\x80\xAE";
+    std::string shown = "'";
+    for (int i = 0; i < 60; ++i)
+        shown += "\\u{202E}";
+    EXPECT_EQ(quote(marks), joined({shown, "\xE2\x80\xA6'"}));
 }
 
 TEST(MessageText, SixtyCharactersAtMostWhateverTheyAre)

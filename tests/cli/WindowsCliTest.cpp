@@ -142,6 +142,31 @@ TEST(WindowsCli, StandardInputIsReadAsBytes)
     EXPECT_EQ(run.status, 1u);
 }
 
+TEST(WindowsCli, Utf16InputIsReadAsText)
+{
+    // As Windows PowerShell 5.1's ">" writes "20", "ж" and "100" (and Notepad's "Unicode"
+    // save, little endian; big endian the same).
+    const std::u16string text = u"20\r\n\u0436\r\n100\r\n";
+    for (const bool bigEndian : {false, true}) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t unit : text) {
+            const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+            bytes += bigEndian ? high : low;
+            bytes += bigEndian ? low : high;
+        }
+        const CliRun run = runCli({}, bytes);
+        EXPECT_EQ(run.out, "0.000000499999999502977\r\n\r\n0.00499999997514887\r\n");
+        EXPECT_EQ(run.err, "vibroconv-cli: entry 2 '\xD0\xB6': not a number\r\n");
+        EXPECT_EQ(run.status, 1u);
+    }
+    const CliRun half = runCli({L"--eval", L"%1", L"-"}, std::string("\xFF\xFE"
+                                                                     "5\0\n\0\x3D\xD8",
+                                                                     8));
+    EXPECT_EQ(half.out, "5\r\n\r\n");
+    EXPECT_EQ(half.err,
+              "vibroconv-cli: line 2: '\xEF\xBF\xBD': not UTF-16: half a surrogate pair\r\n");
+}
+
 TEST(WindowsCli, ArgumentsArriveAsTheyWereTyped)
 {
     // Cyrillic and the blanks and quotes inside an argument, back in the message as UTF-8.

@@ -4,6 +4,7 @@
 #include "win/win32/WideText.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -38,14 +39,43 @@ UINT dpiOfWindow(HWND hwnd)
     return dpi ? dpi : 96;
 }
 
+namespace {
+
+HFONT createFont(const TFontRec& font, const std::wstring& face, int height)
+{
+    return CreateFontW(height, 0, 0, 0, font.style & fsBold ? FW_BOLD : FW_NORMAL,
+                       font.style & fsItalic, font.style & fsUnderline, font.style & fsStrikeOut,
+                       font.charSet, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+}
+
+// False for a bitmap face that has no size for characters `pixels` high: GDI would draw
+// its nearest size instead (at 200 %, the 96-dpi one).
+bool drawsAtHeight(HFONT font, int pixels)
+{
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    const bool known = GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    if (!known || metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE))
+        return true;
+    return std::abs(metrics.tmHeight - metrics.tmInternalLeading - pixels) <= 1;
+}
+
+} // namespace
+
 HFONT makeFont(const TFontRec& font, bool namedFace, UINT dpi)
 {
-    const std::wstring face = namedFace ? toWide(font.name) : messageFace();
-    return CreateFontW(-MulDiv(std::max<int>(font.size, 1), int(dpi), 72), 0, 0, 0,
-                       font.style & fsBold ? FW_BOLD : FW_NORMAL, font.style & fsItalic,
-                       font.style & fsUnderline, font.style & fsStrikeOut, font.charSet,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    const int pixels = MulDiv(std::max<int>(font.size, 1), int(dpi), 72);
+    if (namedFace) {
+        HFONT named = createFont(font, toWide(font.name), -pixels);
+        if (drawsAtHeight(named, pixels))
+            return named;
+        DeleteObject(named); // as for missing glyphs: the message font at the size
+    }
+    return createFont(font, messageFace(), -pixels);
 }
 
 // Installed: the family enumerates. Its glyphs: those GDI finds in the face it selects

@@ -15,8 +15,9 @@ int toLogical(int device, UINT dpi);
 // The dots per inch of the window's monitor; 96 for no window.
 UINT dpiOfWindow(HWND hwnd);
 
-// The record's face when `namedFace`, else the desktop's message font; at the record's
-// size and style for `dpi`. The caller owns the font.
+// The record's face when `namedFace` (and, for a bitmap face, when it has the size), else
+// the desktop's message font; at the record's size and style for `dpi`. The caller owns
+// the font.
 HFONT makeFont(const TFontRec& font, bool namedFace, UINT dpi);
 
 } // namespace flowkit

@@ -112,4 +112,40 @@ TEST(Fonts, TheLabelsAreReadableWhicheverEditionOfTheSchemesFaceIsInstalled)
     TApplication::instance()->processMessages();
 }
 
+// The height of the characters the font draws, in pixels.
+int characterHeight(HFONT font)
+{
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    return metrics.tmHeight - metrics.tmInternalLeading;
+}
+
+// At 200 % the Western edition of the bitmap face has no size for 8 points: the digits are
+// the message font's at their scaled size, not the face's at its 96-dpi size.
+TEST(Fonts, ABitmapFaceWithoutTheScaledSizeGivesWayToTheMessageFont)
+{
+    ASSERT_EQ(GetDpiForSystem(), 192u);
+    ASSERT_TRUE(faceHasGlyphs(schemeFace, L"0123456789.")) << "no \"MS Sans Serif\" installed";
+    vibroconv::TConversionScheme scheme;
+    vibroconv::startStep();
+    TApplication::instance()->processMessages();
+    TEdit& entry = scheme.InputEdit->edit();
+    entry.setText("20");
+    const TControl& result = *scheme.ResultEdit->window();
+    for (const TControl* box : {static_cast<const TControl*>(&entry), &result}) {
+        SCOPED_TRACE(box->top());
+        EXPECT_EQ(faceOf(*box), messageFace());
+        LOGFONTW font{};
+        GetObjectW(fontOf(*box), sizeof font, &font);
+        EXPECT_NEAR(characterHeight(fontOf(*box)), -font.lfHeight, 1);
+        EXPECT_GE(-font.lfHeight, 20); // 8 points at 192 dpi
+    }
+    scheme.MainWindow->form().close();
+    TApplication::instance()->processMessages();
+}
+
 } // namespace
