@@ -21,7 +21,7 @@ std::string setupError(const LevelSetup& setup)
     if (!(setup.frequency.hi > 0.0L))
         return "the frequency must be greater than 0";
     const LevelConversion conversion(setup);
-    if (conversion.from() == conversion.to())
+    if (conversion.from() == conversion.to() && setup.weighting == nullptr)
         return std::string("nothing to convert between at a frequency (") +
                quantityName(conversion.from()) + " to " + quantityName(conversion.to()) + ")";
     return {};
@@ -30,6 +30,7 @@ std::string setupError(const LevelSetup& setup)
 LevelConversion::LevelConversion(const LevelSetup& setup) : setup_(setup)
 {
     const Reference& in = setup.reference;
+    toUnit_ = setup.toUnit ? setup.toUnit : &siUnit(in.quantity);
     switch (setup.direction) {
     case LevelDirection::levelsToValues:
         unit_ = setup.unit ? setup.unit : &siUnit(in.quantity);
@@ -60,11 +61,21 @@ LevelConversion::LevelConversion(const LevelSetup& setup) : setup_(setup)
         if (!setup.toReference.toolFormula)
             constant_ = constant_ / setup.toReference.size;
         break;
+    case LevelDirection::valuesToValues:
+        unit_ = setup.unit ? setup.unit : &siUnit(in.quantity);
+        from_ = unit_->quantity;
+        to_ = toUnit_->quantity;
+        // y = x (unit) / amplitude * to-amplitude / (to-unit) w^k.
+        constant_ = unitSize(*unit_) / amplitudeFactor(setup.amplitude) *
+                    amplitudeFactor(setup.toAmplitude) / unitSize(*toUnit_);
+        break;
     }
     fixedFactor_ = constant_;
     constantPerHertz_ = timesFrequencyFactor(constant_, one);
     if (setup.fixedFrequency && from_ != to_ && setup.frequency.hi > 0.0L)
         fixedFactor_ = timesFrequencyFactor(constant_, setup.frequency);
+    if (setup.fixedFrequency && setup.weighting != nullptr && setup.frequency.hi > 0.0L)
+        fixedFactor_ = fixedFactor_ * weightingFactor(*setup.weighting, setup.frequency);
     if (setup.direction == LevelDirection::levelsToLevels && !in.toolFormula &&
         !setup.toReference.toolFormula)
         fixedShift_ = decibels(fixedFactor_);
@@ -72,7 +83,9 @@ LevelConversion::LevelConversion(const LevelSetup& setup) : setup_(setup)
 
 bool LevelConversion::toolLevelsIn() const
 {
-    return setup_.direction != LevelDirection::valuesToLevels && setup_.reference.toolFormula;
+    return (setup_.direction == LevelDirection::levelsToValues ||
+            setup_.direction == LevelDirection::levelsToLevels) &&
+           setup_.reference.toolFormula;
 }
 
 WideReal LevelConversion::timesFrequencyFactor(WideReal x, WideReal frequency) const
@@ -116,6 +129,8 @@ const LevelConversion::AtFrequency& LevelConversion::atFrequency(WideReal freque
     if (entry.frequency.hi != frequency.hi || entry.frequency.lo != frequency.lo) {
         entry.frequency = frequency;
         entry.factor = lineFactor(frequency);
+        if (setup_.weighting != nullptr)
+            entry.factor = entry.factor * weightingFactor(*setup_.weighting, frequency);
         if (setup_.direction == LevelDirection::levelsToLevels && !setup_.reference.toolFormula &&
             !setup_.toReference.toolFormula)
             entry.shift = decibels(entry.factor);
@@ -152,6 +167,8 @@ LevelResult LevelConversion::convert(WideReal input, WideReal frequency) const
         if (setup_.reference.toolFormula)
             return finish(input * factor, true);
         return finish(decibels(input * factor), false);
+    case LevelDirection::valuesToValues:
+        return finish(input * factor, false);
     case LevelDirection::levelsToLevels:
         break;
     }

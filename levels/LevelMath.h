@@ -16,3 +16,14 @@ WideReal timesLevel(WideReal factor, WideReal level);
 WideReal decibels(WideReal ratio);
 
 } // namespace levels
+
+namespace levels {
+
+// The square root of x >= 0: the processor's (FSQRT) of the high part, corrected once by
+// the remainder, to about 2^-126 of the root.
+WideReal squareRoot(WideReal x);
+
+// 10 lg(energy), for energy > 0: the level of a sum of squares.
+WideReal energyDecibels(WideReal energy);
+
+} // namespace levels
