@@ -15,6 +15,7 @@
 #include "expr/EvaluateFormula.h"
 #include "levels/Reference.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -143,9 +144,27 @@ int convertLevels(const vibroconv::CommandLine& line)
     if (!options.error.empty())
         return usageError(options.error);
     vibroconv::writeOut(vibroconv::LevelLines(options.setup, options.layout).header());
-    return runLines(line, [&] {
-        return std::make_unique<vibroconv::LevelLines>(options.setup, options.layout);
+    if (options.layout.total == vibroconv::LevelTotal::none)
+        return runLines(line, [&] {
+            return std::make_unique<vibroconv::LevelLines>(options.setup, options.layout);
+        });
+    // A total: each runner adds its lines to a total of its own, and the totals merge once
+    // every line has run.
+    std::deque<levels::EnergyTotal> totals;
+    const int status = runLines(line, [&] {
+        return std::make_unique<vibroconv::LevelLines>(options.setup, options.layout,
+                                                       &totals.emplace_back());
     });
+    if (status == 2) // the input could not be read to its end: no total of a part
+        return status;
+    levels::EnergyTotal total;
+    for (const levels::EnergyTotal& part : totals)
+        total.merge(part);
+    std::string out, err;
+    const bool ok = vibroconv::LevelLines(options.setup, options.layout).totalLine(total, out, err);
+    vibroconv::writeOut(out);
+    vibroconv::writeErr(err);
+    return ok ? status : 1;
 }
 
 // The help's list of the named references, with their sizes and standards, the standards

@@ -1081,11 +1081,14 @@ TEST(CliLevels, UsageErrorsSayWhatIsWrong)
         {{"--to-ref", "1e-9 furlong/s"},
          "--to-ref '1e-9 furlong/s': unknown unit; units: velocity:"},
         {{"--unit", "km/h"},
-         "--unit 'km/h': unknown unit; units: velocity: m/s mm/s um/s nm/s in/s uin/s; "
-         "acceleration: m/s2 mm/s2 um/s2 g; displacement: m mm um nm pm mil\n"},
+         "--unit 'km/h': unknown unit; units: velocity: m/s mm/s um/s nm/s in/s uin/s cm/s "
+         "ft/s; acceleration: m/s2 mm/s2 um/s2 g cm/s2 Gal ft/s2 in/s2; displacement: m mm um "
+         "nm pm mil cm in uin\n"},
         {{"--amplitude", "max"}, "--amplitude 'max': not rms, peak or pp"},
         {{"--ref", "iso-a", "--unit", "mm/s", "--freq", "0"}, "--freq '0': the frequency must be"},
-        {{"--ref", "iso-a", "--unit", "mm/s", "--freq", "1k"}, "--freq '1k': not a number"},
+        {{"--ref", "iso-a", "--unit", "mm/s", "--freq", "1k"},
+         "--freq '1k': unknown frequency unit; units: Hz kHz rpm cpm"},
+        {{"--ref", "iso-a", "--unit", "mm/s", "--freq", "x"}, "--freq 'x': not a number (Hz)"},
         {{"--ref", "iso-v", "--unit", "mm/s", "--freq", "100"},
          "nothing to convert between at a frequency (velocity to velocity)"},
         {{"--ref"}, "--ref needs a value"},
