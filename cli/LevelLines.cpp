@@ -536,7 +536,27 @@ void LevelLines::headerLine(std::string_view line, std::string& out)
         out += resultName() + "\n";
         return;
     }
-    (void)split(line);
+    // Names may hold blanks ("f (Hz)"): where the line has separators, only they divide it.
+    const bool separated = line.find(';') != std::string_view::npos ||
+                           (point_ != ',' && line.find(',') != std::string_view::npos);
+    if (!separated)
+        (void)split(line);
+    else
+        fields_.clear();
+    for (std::size_t start = 0; separated;) {
+        std::size_t end = start;
+        while (end < line.size() && line[end] != ';' && (point_ == ',' || line[end] != ','))
+            ++end;
+        std::string_view name = line.substr(start, end - start);
+        while (!name.empty() && isBlank(name.front()))
+            name.remove_prefix(1);
+        while (!name.empty() && isBlank(name.back()))
+            name.remove_suffix(1);
+        fields_.push_back(name);
+        if (end == line.size())
+            break;
+        start = end + 1;
+    }
     for (std::string_view field : fields_) {
         out += field;
         out += layout_.separator;
