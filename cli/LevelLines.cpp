@@ -283,7 +283,7 @@ bool LevelLines::accumulate(const Value& value, const levels::WideReal& hours,
     const levels::WideReal x = value.asWide();
     // The energy of the line: 10^(L/10) of a level, the square of a value (of a dose
     // value, its fourth power).
-    levels::WideReal e = levelsOut() ? levels::timesLevel(one, x * 2.0) : x * x;
+    levels::WideReal e = levelsOut() ? levels::timesLevel(one, {x.hi * 2.0, x.lo * 2.0}) : x * x;
     if (layout_.total == LevelTotal::doseValue)
         e = e * e;
     if (!(e.hi - e.hi == 0.0)) // not finite

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace levels {
 
@@ -122,11 +123,21 @@ WideReal LevelConversion::lineFactor(WideReal frequency) const
 
 const LevelConversion::AtFrequency& LevelConversion::atFrequency(WideReal frequency) const
 {
+    // The significand and the sign and exponent: the bytes after them in an extended real
+    // are padding, whatever the stack held, and would make one frequency hash apart.
     std::uint64_t bits[2] = {};
-    std::memcpy(bits, &frequency.hi, sizeof frequency.hi < 16 ? sizeof frequency.hi : 16);
+    std::memcpy(bits, &frequency.hi, 8);
+    std::memcpy(&bits[1], reinterpret_cast<const unsigned char*>(&frequency.hi) + 8, 2);
     const std::uint64_t h = (bits[0] ^ bits[1] * 0x9E3779B97F4A7C15u) * 0x9E3779B97F4A7C15u;
-    AtFrequency& entry = frequencies_[h >> 60];
-    if (entry.frequency.hi != frequency.hi || entry.frequency.lo != frequency.lo) {
+    // Two places a frequency may be kept in; the one used last first.
+    AtFrequency* pair = &frequencies_[(h >> 59) * 2];
+    const auto same = [&frequency](const AtFrequency& e) {
+        return e.frequency.hi == frequency.hi && e.frequency.lo == frequency.lo;
+    };
+    if (same(pair[0]))
+        return pair[0];
+    if (!same(pair[1])) {
+        AtFrequency& entry = pair[1];
         entry.frequency = frequency;
         entry.factor = lineFactor(frequency);
         if (setup_.weighting != nullptr)
@@ -135,7 +146,8 @@ const LevelConversion::AtFrequency& LevelConversion::atFrequency(WideReal freque
             !setup_.toReference.toolFormula)
             entry.shift = decibels(entry.factor);
     }
-    return entry;
+    std::swap(pair[0], pair[1]);
+    return pair[0];
 }
 
 LevelResult LevelConversion::finish(WideReal value, bool velocityForTool) const

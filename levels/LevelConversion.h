@@ -92,7 +92,7 @@ private:
     WideReal timesFrequencyFactor(WideReal x, WideReal frequency) const;
     WideReal lineFactor(WideReal frequency) const;
     // The factor (and for levels to levels its level) at a line's frequency, kept for the
-    // frequencies seen last: a table of bands has a few, each on many lines.
+    // frequencies seen last: a table of bands has a few dozen, each on many lines.
     struct AtFrequency
     {
         WideReal frequency{-1.0L, 0.0L};
@@ -110,7 +110,7 @@ private:
     WideReal constantPerHertz_; // constant_ times (2 pi)^k: the factor at 1 Hz
     WideReal fixedFactor_;      // with --freq: constant_ times the frequency factor
     WideReal fixedShift_;       // levels to levels with --freq: 20 lg(fixedFactor_)
-    mutable std::array<AtFrequency, 16> frequencies_;
+    mutable std::array<AtFrequency, 64> frequencies_; // 32 pairs
 };
 
 } // namespace levels

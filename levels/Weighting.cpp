@@ -142,33 +142,73 @@ std::string knownWeightings()
     return list;
 }
 
+namespace {
+
+// A weighting's parameters read once: the reciprocals of its corners, its Q and its gain.
+struct Prepared
+{
+    WideReal per1, per2, per3, per4, q4, per5, q5, per6, q6, gain, stepGain;
+    bool transition = false, transitionZero = false, step = false;
+};
+
+Prepared prepare(const Parameters& p)
+{
+    Prepared w;
+    w.per1 = perCorner(p.f1);
+    w.per2 = perCorner(p.f2);
+    w.gain = decimal(p.gain);
+    w.transition = p.f4.kind != Corner::none;
+    if (w.transition) {
+        w.transitionZero = p.f3.kind != Corner::none;
+        if (w.transitionZero)
+            w.per3 = perCorner(p.f3);
+        w.per4 = perCorner(p.f4);
+        w.q4 = decimal(p.q4);
+    }
+    w.step = p.f5.kind != Corner::none;
+    if (w.step) {
+        w.per5 = perCorner(p.f5);
+        w.per6 = perCorner(p.f6);
+        w.q5 = decimal(p.q5);
+        w.q6 = decimal(p.q6);
+        const WideReal ratio = w.per6 / w.per5; // f5 / f6
+        w.stepGain = (ratio * ratio) * (ratio * ratio);
+    }
+    return w;
+}
+
+} // namespace
+
 // The squared magnitudes of the four factors multiply: each is a real function of f / fc,
 // in which 2 pi cancels (ω / ωc = f / fc) except for corners given as ω.
 WideReal weightingFactor(const Weighting& weighting, WideReal frequency)
 {
-    const Parameters& p = parameters[static_cast<std::size_t>(&weighting - named.data())];
+    static const std::array<Prepared, 9> prepared = [] {
+        std::array<Prepared, 9> table;
+        for (std::size_t i = 0; i < table.size(); ++i)
+            table[i] = prepare(parameters[i]);
+        return table;
+    }();
+    const Prepared& p = prepared[static_cast<std::size_t>(&weighting - named.data())];
     // Band limits, Q = 1/sqrt(2): x⁴ / (1 + x⁴) and 1 / (1 + y⁴).
-    const WideReal x = frequency * perCorner(p.f1);
+    const WideReal x = frequency * p.per1;
     const WideReal x4 = (x * x) * (x * x);
-    const WideReal y = frequency * perCorner(p.f2);
+    const WideReal y = frequency * p.per2;
     const WideReal y4 = (y * y) * (y * y);
     WideReal numerator = x4;
     WideReal denominator = (one + x4) * (one + y4);
-    if (p.f4.kind != Corner::none) { // the transition
-        if (p.f3.kind != Corner::none) {
-            const WideReal v = frequency * perCorner(p.f3);
+    if (p.transition) {
+        if (p.transitionZero) {
+            const WideReal v = frequency * p.per3;
             numerator = numerator * (one + v * v);
         }
-        denominator = denominator * resonance(frequency * perCorner(p.f4), decimal(p.q4));
+        denominator = denominator * resonance(frequency * p.per4, p.q4);
     }
-    if (p.f5.kind != Corner::none) { // the upward step, times (f5 / f6)^4
-        const WideReal per5 = perCorner(p.f5), per6 = perCorner(p.f6);
-        const WideReal ratio = per6 / per5;
-        numerator = numerator * resonance(frequency * per5, decimal(p.q5)) * (ratio * ratio) *
-                    (ratio * ratio);
-        denominator = denominator * resonance(frequency * per6, decimal(p.q6));
+    if (p.step) { // the upward step, times (f5 / f6)^4
+        numerator = numerator * resonance(frequency * p.per5, p.q5) * p.stepGain;
+        denominator = denominator * resonance(frequency * p.per6, p.q6);
     }
-    return squareRoot(numerator / denominator) * decimal(p.gain);
+    return squareRoot(numerator / denominator) * p.gain;
 }
 
 } // namespace levels
