@@ -8,6 +8,7 @@
 #include "levels/UnitNumber.h"
 #include "levels/WideText.h"
 
+#include <algorithm>
 #include <cfloat>
 
 namespace vibroconv {
@@ -536,16 +537,19 @@ void LevelLines::headerLine(std::string_view line, std::string& out)
         out += resultName() + "\n";
         return;
     }
-    // Names may hold blanks ("f (Hz)"): where the line has separators, only they divide it.
-    const bool separated = line.find(';') != std::string_view::npos ||
-                           (point_ != ',' && line.find(',') != std::string_view::npos);
+    // Names may hold blanks ("f (Hz)"): where the line has separators (";", ",", or tabs
+    // alone), only they divide it.
+    const bool tabs = line.find('\t') != std::string_view::npos;
+    const auto divides = [this](char c) { return c == ';' || (c == ',' && point_ != ','); };
+    const bool separated = std::any_of(line.begin(), line.end(), divides) || tabs;
+    const bool byTabs = tabs && !std::any_of(line.begin(), line.end(), divides);
     if (!separated)
         (void)split(line);
     else
         fields_.clear();
     for (std::size_t start = 0; separated;) {
         std::size_t end = start;
-        while (end < line.size() && line[end] != ';' && (point_ == ',' || line[end] != ','))
+        while (end < line.size() && (byTabs ? line[end] != '\t' : !divides(line[end])))
             ++end;
         std::string_view name = line.substr(start, end - start);
         while (!name.empty() && isBlank(name.front()))

@@ -1174,6 +1174,14 @@ TEST(CliEngineering, TheWorkedExamplesPrintWhatTheDocumentsSay)
          "time;f (Hz);La (dB)\n12:00:00;31,5;92,4\n12:00:01;63;90\n",
          "time;f (Hz);La (dB);acceleration level weighted Wk (dB re 1e-6 m/s2)\n"
          "12:00:00;31,5;92,4;84,5437571133851\n12:00:01;63;90;75,3940836980386\n"},
+        {{"--header", "--columns", "freq,level", "--ref", "iso-a", "--to-ref", "iso-a", "--weight",
+          "Wk", "--tsv"},
+         "f (Hz)\tL (dB)\n8\t100\n",
+         "f (Hz)\tL (dB)\tacceleration level weighted Wk (dB re 1e-6 "
+         "m/s2)\n8\t100\t100.310264940654\n"},
+        {{"--header", "--ref", "iso-v", "--unit", "mm/s"},
+         "L\n100\n",
+         "velocity RMS (mm/s)\n0.1\n"},
         // Value to value in one run.
         {{"--unit", "g", "--amplitude", "peak", "--to-unit", "mm/s", "--to-amplitude", "rms",
           "--freq", "80"},
