@@ -14,10 +14,9 @@ std::string optionError(const char* option, std::string_view value, const std::s
     return std::string(option) + " " + quote(value) + ": " + reason;
 }
 
-std::string unitError(std::string_view option, std::string_view value)
+std::string unitError(const char* option, std::string_view value)
 {
-    return optionError(std::string(option).c_str(), value,
-                       "unknown unit; units: " + levels::knownUnits());
+    return optionError(option, value, "unknown unit; units: " + levels::knownUnits());
 }
 
 // The total asked for, or an error when more than one is.
@@ -34,26 +33,27 @@ LevelTotal readTotal(const CommandLine& line, std::string& error)
                        : LevelTotal::none;
 }
 
-// The options that have no use with --a8 or --vdv, which read plain values.
-std::string exposureConflict(const CommandLine& line, const char* option)
+// The options that have no use with --a8 or --vdv, which read plain values: the first
+// given, or null.
+const char* exposureConflict(const CommandLine& line)
 {
-    const std::pair<std::string_view, const char*> given[] = {
-        {line.reference, "--ref"},
-        {line.toReference, "--to-ref"},
-        {line.toUnit, "--to-unit"},
-        {line.toAmplitude, "--to-amplitude"},
-        {line.weighting, "--weight"},
-        {line.frequency, "--freq"},
-        {line.amplitude, "--amplitude"},
-        {line.zone, "--zone"},
-        {line.values ? "1" : "", "--values"},
-        {line.action == CommandLine::Action::toDecibels ? "1" : "", "--to-db"},
-        {line.vdv ? line.unit : "", "--unit"},
+    const std::pair<bool, const char*> given[] = {
+        {!line.reference.empty(), "--ref"},
+        {!line.toReference.empty(), "--to-ref"},
+        {!line.toUnit.empty(), "--to-unit"},
+        {!line.toAmplitude.empty(), "--to-amplitude"},
+        {!line.weighting.empty(), "--weight"},
+        {!line.frequency.empty(), "--freq"},
+        {!line.amplitude.empty(), "--amplitude"},
+        {!line.zone.empty(), "--zone"},
+        {line.values, "--values"},
+        {line.action == CommandLine::Action::toDecibels, "--to-db"},
+        {line.vdv && !line.unit.empty(), "--unit"}, // VDV is in m/s^1.75 only
     };
-    for (const auto& [value, name] : given)
-        if (!value.empty())
-            return std::string(name) + " has no use with " + option;
-    return {};
+    for (const auto& [isGiven, name] : given)
+        if (isGiven)
+            return name;
+    return nullptr;
 }
 
 // --columns SPEC: level (or value), freq, duration, and "-" for a column read past.
@@ -127,8 +127,11 @@ LevelOptions readLevelOptions(const CommandLine& line)
     layout.total = readTotal(line, error);
     const bool exposure = line.a8 || line.vdv;
     const bool valuesOut = !line.toUnit.empty() || line.values || exposure;
-    if (error.empty() && exposure)
-        error = exposureConflict(line, line.a8 ? "--a8" : "--vdv");
+    if (!error.empty())
+        return options;
+    if (exposure && exposureConflict(line) != nullptr)
+        error = std::string(exposureConflict(line)) + " has no use with " +
+                (line.a8 ? "--a8" : "--vdv");
     else if (!line.toUnit.empty() && toDb)
         error = "--to-unit (values to values) and --to-db cannot be used together";
     else if (!line.toUnit.empty() && !line.toReference.empty())

@@ -1192,7 +1192,9 @@ TEST(CliEngineering, TheWorkedExamplesPrintWhatTheDocumentsSay)
          "2\n",
          "0.188495559215388\n"},
         // Sums, means, Leq.
+        {{"--unit", "Gal", "--to-unit", "ft/s2"}, "981\n", "32.1850393700787\n"},
         {{"--sum"}, "80\n80\n", "83.0102999566398\n"},
+        {{"--mean"}, "80\n90\n", "87.4036268949424\n"},
         {{"--leq", "--ref", "iso-v"}, "80 1h\n90 2h\n", "88.4509804001426\n"},
         {{"--values", "--unit", "mm/s", "--sum"}, "3\n4\n", "5\n"},
         // A band spectrum to its weighted overall value, in m/s2.
