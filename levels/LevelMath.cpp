@@ -56,10 +56,6 @@ WideReal decibels(WideReal ratio)
     return twoSum(static_cast<Extended>(n), log2m) * wide::twentyOverLog2Of10;
 }
 
-} // namespace levels
-
-namespace levels {
-
 WideReal squareRoot(WideReal x)
 {
     if (!(x.hi > Extended(0)))
