@@ -49,6 +49,14 @@ LevelLines::LevelLines(const levels::LevelSetup& setup, const LevelLayout& layou
     : setup_(setup), conversion_(setup), layout_(layout), point_(layout.decimalComma ? ',' : '.'),
       toVelocity_(Direction::toVelocity), toDecibels_(Direction::toDecibels), total_(total)
 {
+    // Sums, means and Leq take each line's energy straight from what it reads.
+    const bool toolOut = (setup_.direction == levels::LevelDirection::valuesToLevels &&
+                          setup_.reference.toolFormula) ||
+                         (setup_.direction == levels::LevelDirection::levelsToLevels &&
+                          setup_.toReference.toolFormula);
+    energies_ = (layout_.total == LevelTotal::sum || layout_.total == LevelTotal::mean ||
+                 layout_.total == LevelTotal::leq) &&
+                !conversion_.toolLevelsIn() && !toolOut;
     if (layout_.zone == nullptr)
         return;
     // mm/s RMS from a result: a value's unit and amplitude, or a level's reference; and
@@ -228,7 +236,14 @@ bool LevelLines::run(std::string_view lineUtf8, bool tooLong, unsigned long long
         const levels::NumberStatus status = levels::readWholeDecimal(input, point_, x);
         if (status != levels::NumberStatus::ok)
             return fail(number, numberColumn, input, numberReason(status), out, err);
-        result = conversion_.convert(x, frequency);
+        result = energies_ ? conversion_.energy(x, frequency) : conversion_.convert(x, frequency);
+    }
+    if (energies_ && result.kind == levels::LevelResult::ok) {
+        if (layout_.total == LevelTotal::leq)
+            total_->add(result.value, hours);
+        else
+            total_->add(result.value);
+        return true;
     }
 
     Value value;

@@ -84,6 +84,7 @@ private:
     EntryConverter toVelocity_; // the tool's formula, for a side whose reference is the tool's
     EntryConverter toDecibels_;
     levels::EnergyTotal* total_;
+    bool energies_ = false;      // a total whose lines give their energies straight
     levels::WideReal zoneScale_; // a result times this (a level: its value) is in mm/s RMS
     std::vector<std::string_view> fields_;
     std::string entry_; // room for a field in Windows-1251

@@ -80,6 +80,7 @@ LevelConversion::LevelConversion(const LevelSetup& setup) : setup_(setup)
     if (setup.direction == LevelDirection::levelsToLevels && !in.toolFormula &&
         !setup.toReference.toolFormula)
         fixedShift_ = decibels(fixedFactor_);
+    fixedSquare_ = fixedFactor_ * fixedFactor_;
 }
 
 bool LevelConversion::toolLevelsIn() const
@@ -145,6 +146,7 @@ const LevelConversion::AtFrequency& LevelConversion::atFrequency(WideReal freque
         if (setup_.direction == LevelDirection::levelsToLevels && !setup_.reference.toolFormula &&
             !setup_.toReference.toolFormula)
             entry.shift = decibels(entry.factor);
+        entry.square = entry.factor * entry.factor;
     }
     std::swap(pair[0], pair[1]);
     return pair[0];
@@ -200,6 +202,23 @@ LevelResult LevelConversion::convertToolVelocity(double velocity, WideReal frequ
     if (setup_.toReference.toolFormula)
         return finish(value, true);
     return finish(decibels(value), false);
+}
+
+LevelResult LevelConversion::energy(WideReal input, WideReal frequency) const
+{
+    if (frequencyPerLine() && !(frequency.hi > 0.0))
+        return {LevelResult::frequencyNotPositive, {}};
+    const WideReal& square = frequencyPerLine() ? atFrequency(frequency).square : fixedSquare_;
+    if (setup_.direction == LevelDirection::valuesToLevels && !(input.hi > 0.0))
+        return {LevelResult::notPositive, {}};
+    LevelResult result;
+    const bool levelsIn = setup_.direction == LevelDirection::levelsToValues ||
+                          setup_.direction == LevelDirection::levelsToLevels;
+    result.value =
+        levelsIn ? timesLevel(square, {input.hi * 2.0, input.lo * 2.0}) : square * (input * input);
+    if (!(result.value.hi - result.value.hi == 0.0)) // not finite
+        result.kind = LevelResult::overflow;
+    return result;
 }
 
 } // namespace levels

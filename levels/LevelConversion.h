@@ -87,6 +87,13 @@ public:
     // Converts the velocity the tool's formula gave for a level read (toolLevelsIn()).
     LevelResult convertToolVelocity(double velocity, WideReal frequency) const;
 
+    // The energy of a line's result, for totals: its square for a value, 10^(L/10) for a
+    // level. From a level read, factor² 10^(L/10); from a value, (factor x)²: one rounding
+    // of the processor's exponential at most, none of its logarithm. Not for a side by the
+    // tool's formula. `kind` is ok, overflow (not finite), notPositive (a value that has no
+    // level) or frequencyNotPositive.
+    LevelResult energy(WideReal input, WideReal frequency) const;
+
 private:
     // x times w^k (w = 2 pi f) between the quantities, k = order(to) - order(from).
     WideReal timesFrequencyFactor(WideReal x, WideReal frequency) const;
@@ -98,6 +105,7 @@ private:
         WideReal frequency{-1.0L, 0.0L};
         WideReal factor;
         WideReal shift;
+        WideReal square; // factor²
     };
     const AtFrequency& atFrequency(WideReal frequency) const;
     LevelResult finish(WideReal value, bool velocityForTool) const;
@@ -110,6 +118,7 @@ private:
     WideReal constantPerHertz_; // constant_ times (2 pi)^k: the factor at 1 Hz
     WideReal fixedFactor_;      // with --freq: constant_ times the frequency factor
     WideReal fixedShift_;       // levels to levels with --freq: 20 lg(fixedFactor_)
+    WideReal fixedSquare_;      // fixedFactor_²
     mutable std::array<AtFrequency, 64> frequencies_; // 32 pairs
 };
 

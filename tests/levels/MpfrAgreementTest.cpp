@@ -557,45 +557,62 @@ TEST(MpfrAgreement, Weightings)
     }
 }
 
-// The totals as the command line forms them: 10 lg of the sum, mean or duration-weighted
-// mean of 10^(L/10); the square root of those of v²; A(8); the total VDV.
+// The totals as the command line forms them, from each line's energy (LevelConversion's):
+// 10 lg of the sum, mean or duration-weighted mean of W(f)² 10^(L/10) for levels weighted
+// at their band's frequency; the square root of those of v² for values; A(8); the total VDV.
 TEST(MpfrAgreement, Totals)
 {
     std::mt19937_64 random(7);
-    Tally levelsTally{"sums, means and Leq of levels"};
+    Tally levelsTally{"weighted sums, means and Leq of levels"};
     Tally valuesTally{"RMS sums, means and Leq of values"};
     Tally exposureTally{"A(8) and total VDV"};
-    constexpr WideReal one{1.0, 0.0};
     for (int i = 0; i < casesPerConversion / 4; ++i) {
         const int n = 1 + static_cast<int>(random() % 20);
         const int kind = static_cast<int>(random() % 3); // sum, mean, Leq
+        const Table3& w = pick(random, table3);
+        LevelSetup levelSetup, valueSetup;
+        std::string error;
+        levelSetup.direction = LevelDirection::levelsToLevels;
+        EXPECT_TRUE(readReference("iso-a", '.', levelSetup.reference, error));
+        levelSetup.toReference = levelSetup.reference;
+        levelSetup.weighting = findWeighting(w.name);
+        valueSetup.direction = LevelDirection::valuesToValues;
+        valueSetup.unit = valueSetup.toUnit = findUnit("mm/s");
+        const LevelConversion levelConversion(levelSetup), valueConversion(valueSetup);
         EnergyTotal levelTotal, valueTotal, doseTotal, vdvTotal;
         Big levelSum, valueSum, hoursSum, doseSum, vdvSum;
         for (Big* sum : {&levelSum, &valueSum, &hoursSum, &doseSum, &vdvSum})
             mpfr_set_ui(sum->x, 0, MPFR_RNDN);
-        std::string what;
+        std::string what = w.name + std::string(": ");
         for (int j = 0; j < n; ++j) {
             const std::string level = decimal(random, -50, 200, 3);
+            const std::string frequency = scientific(random, -1, 3);
             const std::string value = scientific(random, -3, 3);
             const std::string hours = decimal(random, 1, 10, 2); // never 0
-            what += level + "/" + value + "/" + hours + " ";
-            WideReal l, v, t;
+            what += level + "@" + frequency + "/" + value + "/" + hours + " ";
+            WideReal l, f, v, t;
             (void)readWholeDecimal(level, '.', l);
+            (void)readWholeDecimal(frequency, '.', f);
             (void)readWholeDecimal(value, '.', v);
             (void)readWholeDecimal(hours, '.', t);
-            const WideReal e = timesLevel(one, l * 2.0);
+            const LevelResult e = levelConversion.energy(l, f);
+            const LevelResult square = valueConversion.energy(v, {});
+            ASSERT_EQ(e.kind, LevelResult::ok);
             if (kind == 2) {
-                levelTotal.add(e, t);
-                valueTotal.add(v * v, t);
+                levelTotal.add(e.value, t);
+                valueTotal.add(square.value, t);
             } else {
-                levelTotal.add(e);
-                valueTotal.add(v * v);
+                levelTotal.add(e.value);
+                valueTotal.add(square.value);
             }
             doseTotal.add(v * v, t);
             vdvTotal.add((v * v) * (v * v));
-            Big bl(level), bv(value), bt(hours), x;
+            Big bl(level), bv(value), bt(hours), x, factor;
             mpfr_div_ui(x.x, bl.x, 10, MPFR_RNDN);
             mpfr_exp10(x.x, x.x, MPFR_RNDN);
+            weightingOf(w, frequency, factor);
+            mpfr_sqr(factor.x, factor.x, MPFR_RNDN);
+            mpfr_mul(x.x, x.x, factor.x, MPFR_RNDN);
             if (kind == 2)
                 mpfr_mul(x.x, x.x, bt.x, MPFR_RNDN);
             mpfr_add(levelSum.x, levelSum.x, x.x, MPFR_RNDN);
