@@ -56,16 +56,16 @@ const char* exposureConflict(const CommandLine& line)
     return nullptr;
 }
 
-// --columns SPEC: level (or value), freq, duration, and "-" for a column read past.
-bool readColumns(std::string_view spec, LevelColumns& columns, std::string& reason)
+// --columns LIST: level (or value), freq, duration, and "-" for a column read past.
+bool readColumns(std::string_view list, LevelColumns& columns, std::string& reason)
 {
     columns = LevelColumns{};
     columns.named = true;
     columns.count = 0;
     bool number = false;
     for (std::size_t start = 0;;) {
-        const std::size_t end = std::min(spec.find(',', start), spec.size());
-        const std::string_view name = spec.substr(start, end - start);
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        const std::string_view name = list.substr(start, end - start);
         const std::size_t at = columns.count++;
         if (name == "level" || name == "value") {
             if (number) {
@@ -90,7 +90,7 @@ bool readColumns(std::string_view spec, LevelColumns& columns, std::string& reas
             reason = "unknown column " + quote(name) + "; columns: level value freq duration -";
             return false;
         }
-        if (end == spec.size())
+        if (end == list.size())
             break;
         start = end + 1;
     }

@@ -106,7 +106,7 @@ constexpr const char* levelsUsage =
 constexpr const char* engineeringUsage =
     "\n"
     "Tables, values, sums, weightings, exposure and zones:\n"
-    "  --columns SPEC   the input columns in order: level (or value), freq, duration,\n"
+    "  --columns LIST   the input columns in order: level (or value), freq, duration,\n"
     "                   - (read past: a timestamp); default level,freq as needed\n"
     "  --header         the first line names the columns (with --csv/--tsv its names\n"
     "                   head the echoed columns)\n"
