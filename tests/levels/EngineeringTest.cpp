@@ -67,7 +67,7 @@ TEST(Engineering, NewUnitsAreTheirDefinitions)
     EXPECT_EQ(findUnit("gal"), nullptr); // Gal is written as its symbol
 }
 
-// The and the textbook's values to values: 0.5 g peak at 80 Hz in mm/s RMS;
+// Values to values worked by hand: 0.5 g peak at 80 Hz in mm/s RMS;
 // 2 mil peak-to-peak at 30 Hz in in/s peak (v = pi f d).
 TEST(Engineering, ValuesToValuesAtAFrequency)
 {
