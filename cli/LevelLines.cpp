@@ -61,7 +61,6 @@ LevelLines::LevelLines(const levels::LevelSetup& setup, const LevelLayout& layou
         return;
     // mm/s RMS from a result: a value's unit and amplitude, or a level's reference; and
     // between quantities, 2 pi f at the fixed frequency.
-    const levels::Quantity q = conversion_.to();
     if (levelsOut()) {
         const levels::Reference& reference =
             setup_.direction == levels::LevelDirection::levelsToLevels ? setup_.toReference
@@ -73,11 +72,23 @@ LevelLines::LevelLines(const levels::LevelSetup& setup, const LevelLayout& layou
                      levels::amplitudeFactor(toUnit ? setup_.toAmplitude : setup_.amplitude);
     }
     zoneScale_ = zoneScale_ * 1000.0;
-    const levels::WideReal w = levels::wide::twoPi * setup_.frequency;
-    if (q == levels::Quantity::acceleration)
-        zoneScale_ = zoneScale_ / w;
-    else if (q == levels::Quantity::displacement)
-        zoneScale_ = zoneScale_ * w;
+    if (setup_.fixedFrequency)
+        zoneScale_ = toVelocity(zoneScale_, setup_.frequency);
+}
+
+levels::WideReal LevelLines::toVelocity(const levels::WideReal& x,
+                                        const levels::WideReal& frequency) const
+{
+    const levels::WideReal w = levels::wide::twoPi * frequency;
+    switch (conversion_.to()) {
+    case levels::Quantity::acceleration:
+        return x / w;
+    case levels::Quantity::displacement:
+        return x * w;
+    case levels::Quantity::velocity:
+        break;
+    }
+    return x;
 }
 
 bool LevelLines::levelsOut() const
@@ -287,7 +298,7 @@ bool LevelLines::run(std::string_view lineUtf8, bool tooLong, unsigned long long
     }
     appendValue(out, value);
     if (layout_.zone != nullptr)
-        appendZone(out, value.asWide());
+        appendZone(out, value.asWide(), frequency);
     out.push_back('\n');
     return true;
 }
@@ -385,7 +396,7 @@ bool LevelLines::totalLine(const levels::EnergyTotal& total, std::string& out,
         appendWide(out, levels::exposurePoints(total.energy, layout_.exposure));
     }
     if (layout_.zone != nullptr)
-        appendZone(out, result);
+        appendZone(out, result, setup_.frequency);
     if (exposure && layout_.limits) {
         out += separator();
         if (layout_.total == LevelTotal::doseValue)
@@ -406,10 +417,14 @@ void LevelLines::appendValue(std::string& out, const Value& value) const
         appendDouble(out, value.tool);
 }
 
-void LevelLines::appendZone(std::string& out, const levels::WideReal& result) const
+void LevelLines::appendZone(std::string& out, const levels::WideReal& result,
+                            const levels::WideReal& frequency) const
 {
+    // Without --freq, a result of another quantity converts at its line's frequency.
+    const levels::WideReal scale =
+        setup_.fixedFrequency ? zoneScale_ : toVelocity(zoneScale_, frequency);
     const levels::WideReal velocity =
-        levelsOut() ? levels::timesLevel(zoneScale_, result) : result * zoneScale_;
+        levelsOut() ? levels::timesLevel(scale, result) : result * scale;
     const levels::WideReal magnitude = velocity.hi < 0.0 ? -velocity : velocity;
     out += separator();
     out += levels::zoneOf(*layout_.zone, magnitude);

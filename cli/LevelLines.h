@@ -65,8 +65,12 @@ private:
     bool accumulate(const Value& value, const levels::WideReal& hours, unsigned long long number,
                     std::string_view line, std::string& out, std::string& err);
     void appendValue(std::string& out, const Value& value) const;
-    // The zone letter of a result, after a separator, with --zone.
-    void appendZone(std::string& out, const levels::WideReal& result) const;
+    // The zone letter of a result, after a separator, with --zone; `frequency` is the
+    // line's, for a result of another quantity than velocity.
+    void appendZone(std::string& out, const levels::WideReal& result,
+                    const levels::WideReal& frequency) const;
+    // x of the results' quantity as a velocity at `frequency`.
+    levels::WideReal toVelocity(const levels::WideReal& x, const levels::WideReal& frequency) const;
     char separator() const { return layout_.separator != 0 ? layout_.separator : ' '; }
     bool fail(unsigned long long number, std::size_t column, std::string_view text,
               std::string_view reason, std::string& out, std::string& err) const;
@@ -85,7 +89,8 @@ private:
     EntryConverter toDecibels_;
     levels::EnergyTotal* total_;
     bool energies_ = false;      // a total whose lines give their energies straight
-    levels::WideReal zoneScale_; // a result times this (a level: its value) is in mm/s RMS
+    levels::WideReal zoneScale_; // a result times this (a level: its value) is in mm/s RMS,
+                                 // but for 2 pi f without --freq
     std::vector<std::string_view> fields_;
     std::string entry_; // room for a field in Windows-1251
 };

@@ -254,7 +254,11 @@ LevelOptions readLevelOptions(const CommandLine& line)
             return options;
         }
     }
-    reason = levels::setupError(setup);
+    // --freq may be there for the zones alone, to make velocities of the results.
+    const bool zoneFrequency = !line.zone.empty() && setup.fixedFrequency &&
+                               setup.frequency.hi > 0.0 &&
+                               levels::LevelConversion(setup).to() != levels::Quantity::velocity;
+    reason = zoneFrequency ? std::string() : levels::setupError(setup);
     if (!reason.empty()) {
         error = optionError("--freq", line.frequency, reason);
         return options;
@@ -268,7 +272,9 @@ LevelOptions readLevelOptions(const CommandLine& line)
                                 "unknown scheme; schemes: " + levels::knownZoneSchemes());
             return options;
         }
-        if (conversion.to() != levels::Quantity::velocity && !setup.fixedFrequency) {
+        // A result of another quantity converts at its line's frequency; a total has none.
+        if (conversion.to() != levels::Quantity::velocity && !setup.fixedFrequency &&
+            (!conversion.frequencyPerLine() || layout.total != LevelTotal::none)) {
             error = optionError("--zone", line.zone,
                                 std::string("the zones are of velocities; the results are of ") +
                                     levels::quantityName(conversion.to()) +

@@ -1215,6 +1215,16 @@ TEST(CliEngineering, TheWorkedExamplesPrintWhatTheDocumentsSay)
         {{"--values", "--unit", "mm/s", "--zone", "iso10816-1:II"},
          "1.12\n2.8\n4.2\n7.2\n",
          "1.12 A\n2.8 B\n4.2 C\n7.2 D\n"},
+        // Results of another quantity as velocities: at --freq, or at each line's frequency.
+        {{"--ref", "iso-a", "--zone", "iso10816-1:III", "--freq", "100"},
+         "130\n",
+         "3.16227766016838 C\n"},
+        {{"--ref", "iso-v", "--unit", "m/s2", "--zone", "iso10816-1:I"},
+         "122 50\n",
+         "0.395503082511006 B\n"},
+        {{"--ref", "iso-a", "--zone", "iso10816-1:I", "--freq", "100", "--sum"},
+         "140\n120\n",
+         "140.043213737826 D\n"},
     };
     for (const auto& c : cases) {
         const CliRun run = runCli(c.args, c.input);
@@ -1304,6 +1314,8 @@ TEST(CliEngineering, UsageErrorsNameWhatIsKnown)
         {{"--to-unit", "mm/s", "--to-db"}, "cannot be used together"},
         {{"--to-amplitude", "peak"}, "--to-amplitude needs --to-unit"},
         {{"--ref", "iso-a", "--zone", "iso10816-1:I"},
+         "the zones are of velocities; the results are of acceleration"},
+        {{"--ref", "iso-v", "--unit", "m/s2", "--zone", "iso10816-1:I", "--sum"},
          "the zones are of velocities; the results are of acceleration"},
         {{"--freq", "80", "--ref", "iso-a", "--unit", "m/s2"},
          "nothing to convert between at a frequency"},
