@@ -24,6 +24,19 @@ enum OptionCode : int
     optCsv,
     optTsv,
     optDecimalComma,
+    optColumns,
+    optToUnit,
+    optToAmplitude,
+    optWeight,
+    optLimits,
+    optZone,
+    optHeader,
+    optValues,
+    optSum,
+    optMean,
+    optLeq,
+    optA8,
+    optVdv,
 };
 
 const option longOptions[] = {
@@ -40,6 +53,19 @@ const option longOptions[] = {
     {"csv", no_argument, nullptr, optCsv},
     {"tsv", no_argument, nullptr, optTsv},
     {"decimal-comma", no_argument, nullptr, optDecimalComma},
+    {"columns", required_argument, nullptr, optColumns},
+    {"to-unit", required_argument, nullptr, optToUnit},
+    {"to-amplitude", required_argument, nullptr, optToAmplitude},
+    {"weight", required_argument, nullptr, optWeight},
+    {"limits", required_argument, nullptr, optLimits},
+    {"zone", required_argument, nullptr, optZone},
+    {"header", no_argument, nullptr, optHeader},
+    {"values", no_argument, nullptr, optValues},
+    {"sum", no_argument, nullptr, optSum},
+    {"mean", no_argument, nullptr, optMean},
+    {"leq", no_argument, nullptr, optLeq},
+    {"a8", no_argument, nullptr, optA8},
+    {"vdv", no_argument, nullptr, optVdv},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -148,6 +174,40 @@ CommandLine readCommandLine(int argc, char** argv)
                 return line;
             break;
         }
+        case optColumns:
+        case optToUnit:
+        case optToAmplitude:
+        case optWeight:
+        case optLimits:
+        case optZone: {
+            const int code = getoptCode;
+            std::string_view& kept = code == optColumns       ? line.columns
+                                     : code == optToUnit      ? line.toUnit
+                                     : code == optToAmplitude ? line.toAmplitude
+                                     : code == optWeight      ? line.weighting
+                                     : code == optLimits      ? line.limits
+                                                              : line.zone;
+            if (keepValue(kept, code, line))
+                return line;
+            break;
+        }
+        case optHeader:
+        case optValues:
+        case optSum:
+        case optMean:
+        case optLeq:
+        case optA8:
+        case optVdv: {
+            bool& flag = getoptCode == optHeader   ? line.header
+                         : getoptCode == optValues ? line.values
+                         : getoptCode == optSum    ? line.sum
+                         : getoptCode == optMean   ? line.mean
+                         : getoptCode == optLeq    ? line.leq
+                         : getoptCode == optA8     ? line.a8
+                                                   : line.vdv;
+            flag = line.levels = true;
+            break;
+        }
         case optCsv:
             line.csv = line.levels = true;
             break;
@@ -160,7 +220,8 @@ CommandLine readCommandLine(int argc, char** argv)
         default: // '?'
             if (optopt == optEval)
                 line.error = "--eval needs a FORMULA";
-            else if (optopt >= optRef && optopt <= optAmplitude)
+            else if ((optopt >= optRef && optopt <= optAmplitude) ||
+                     (optopt >= optColumns && optopt <= optZone))
                 line.error = optionName(optopt) + " needs a value";
             else if (optopt != 0)
                 line.error = "option " + quote(arg) + " takes no value";

@@ -31,6 +31,16 @@ struct CommandLine
     std::string_view unit;        // --unit
     std::string_view frequency;   // --freq
     std::string_view amplitude;   // --amplitude
+    std::string_view columns;     // --columns
+    std::string_view toUnit;      // --to-unit
+    std::string_view toAmplitude; // --to-amplitude
+    std::string_view weighting;   // --weight
+    std::string_view limits;      // --limits
+    std::string_view zone;        // --zone
+    bool header = false;          // --header
+    bool values = false;          // --values
+    // At most one of --sum, --mean, --leq, --a8 and --vdv: all lines into one.
+    bool sum = false, mean = false, leq = false, a8 = false, vdv = false;
     bool csv = false;
     bool tsv = false;
     bool decimalComma = false;

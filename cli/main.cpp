@@ -15,7 +15,9 @@
 #include "core/NumberEntry.h"
 #include "expr/EvaluateFormula.h"
 #include "levels/Reference.h"
+#include "levels/Zone.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,12 +79,14 @@ constexpr const char* levelsUsage =
     "                   or a number with an optional unit (1e-9, 1e-9m/s, 1um/s2,\n"
     "                   50nm/s; a bare number is in m/s)\n"
     "  --unit UNIT      the unit of the values written (levels in) or read (--to-db):\n"
-    "                   velocity m/s mm/s um/s nm/s in/s uin/s; acceleration m/s2\n"
-    "                   mm/s2 um/s2 g (9.80665 m/s2); displacement m mm um nm pm mil\n"
-    "                   (also with µ for u, and ² or ^2 for 2)\n"
+    "                   velocity m/s mm/s um/s nm/s in/s uin/s cm/s ft/s;\n"
+    "                   acceleration m/s2 mm/s2 um/s2 g (9.80665 m/s2) cm/s2 Gal ft/s2\n"
+    "                   in/s2; displacement m mm um nm pm mil cm in uin (also with µ\n"
+    "                   for u, and ² or ^2 for 2)\n"
     "  --freq HZ        the frequency of a conversion between quantities, a sinusoid's\n"
     "                   (a = 2 pi f v, d = v / 2 pi f); without it each line gives its\n"
-    "                   own after the level or value: \"LEVEL FREQUENCY\"\n"
+    "                   own after the level or value: \"LEVEL FREQUENCY\". A frequency,\n"
+    "                   here or in a column, may carry Hz, kHz, rpm or cpm (4800rpm)\n"
     "  --amplitude A    what the values are: rms (the default), peak (sqrt(2) RMS) or\n"
     "                   pp (peak-to-peak, twice the peak); levels are always of RMS\n"
     "  --to-ref REF     levels in, levels out against REF (--ref is the input's)\n"
@@ -101,13 +105,47 @@ constexpr const char* levelsUsage =
     "column.\n"
     "References (names in any case):\n";
 
+// The engineers' computations, after the references.
+constexpr const char* engineeringUsage =
+    "\n"
+    "Tables, values, sums, weightings, exposure and zones:\n"
+    "  --columns LIST   the input columns in order: level (or value), freq, duration,\n"
+    "                   - (read past: a timestamp); default level,freq as needed\n"
+    "  --header         the first line names the columns (with --csv/--tsv its names\n"
+    "                   head the echoed columns)\n"
+    "  --to-unit UNIT   values in --unit in, values in UNIT out, between quantities at\n"
+    "                   a frequency; --to-amplitude A (default: --amplitude) for them\n"
+    "  --sum, --mean    all lines into one: levels energetically (10 lg sum 10^(L/10),\n"
+    "                   the mean over n), values as RMS (sqrt(sum v^2), over n)\n"
+    "  --leq            the mean weighted by each line's duration column\n"
+    "  --values         read values in --unit, not levels (values out, in --unit)\n"
+    "  --weight W       each result times |W(f)| at the line's frequency, W one of\n"
+    "                   Wb Wc Wd We Wf Wh Wj Wk Wm (ISO 8041-1); with --sum the\n"
+    "                   weighted overall value a_w = sqrt(sum (W a)^2)\n"
+    "  --a8             \"VALUE DURATION\" lines (RMS m/s2 unless --unit; s, min, h;\n"
+    "                   bare: hours) to A(8) = sqrt(sum a^2 T / 8 h) in m/s2; with\n"
+    "                   --csv each line's partial A(8) and HSE points beside it\n"
+    "  --vdv            VDV values (m/s^1.75) to their total (sum VDV^4)^(1/4)\n"
+    "  --limits L       hand-arm or whole-body: after A(8) or VDV the verdict against\n"
+    "                   the Directive 2002/44/EC values: below-action, action, limit\n"
+    "                   (hand-arm 2.5 / 5 m/s2; whole body 0.5 / 1.15 m/s2, VDV 9.1 /\n"
+    "                   21 m/s^1.75)\n"
+    "  --zone SCHEME    the zone A-D after each velocity (RMS mm/s); a value on a\n"
+    "                   boundary belongs to the lower zone:\n";
+
 constexpr const char* levelsExamples =
     "Examples:\n"
     "  echo 100 | vibroconv-cli --ref 1e-9 --unit mm/s                 (0.1)\n"
     "  echo 140 | vibroconv-cli --ref 1um/s2 --unit mm/s --freq 100\n"
     "                                                     (15.9154943091895)\n"
     "  vibroconv-cli --ref iso-a --to-ref din-v --csv < bands.txt\n"
-    "                                           (\"LEVEL FREQUENCY\" lines to CSV)\n";
+    "                                           (\"LEVEL FREQUENCY\" lines to CSV)\n"
+    "  echo 0.5 | vibroconv-cli --unit g --amplitude peak --to-unit mm/s\n"
+    "             --to-amplitude rms --freq 80               (6.89772422018913)\n"
+    "  printf '80\\n80\\n' | vibroconv-cli --sum                 (83.0102999566398)\n"
+    "  vibroconv-cli --ref iso-a --weight Wk --sum < bands.txt      (a_w, in dB)\n"
+    "  printf '10 15min\\n6 30min\\n3.5 90min\\n' | vibroconv-cli --a8 --limits hand-arm\n"
+    "                                              (2.76981497577004 action)\n";
 
 int usageError(const std::string& message)
 {
@@ -146,9 +184,47 @@ int convertLevels(const vibroconv::CommandLine& line)
     if (!options.error.empty())
         return usageError(options.error);
     vibroconv::writeOut(vibroconv::LevelLines(options.setup, options.layout).header());
-    return runLines(line, [&] {
-        return std::make_unique<vibroconv::LevelLines>(options.setup, options.layout);
+    if (options.layout.total == vibroconv::LevelTotal::none)
+        return runLines(line, [&] {
+            return std::make_unique<vibroconv::LevelLines>(options.setup, options.layout);
+        });
+    // A total: each runner adds its lines to a total of its own, and the totals merge once
+    // every line has run.
+    std::deque<levels::EnergyTotal> totals;
+    const int status = runLines(line, [&] {
+        return std::make_unique<vibroconv::LevelLines>(options.setup, options.layout,
+                                                       &totals.emplace_back());
     });
+    if (status == 2) // the input could not be read to its end: no total of a part
+        return status;
+    levels::EnergyTotal total;
+    for (const levels::EnergyTotal& part : totals)
+        total.merge(part);
+    std::string out, err;
+    const bool ok = vibroconv::LevelLines(options.setup, options.layout).totalLine(total, out, err);
+    vibroconv::writeOut(out);
+    vibroconv::writeErr(err);
+    return ok ? status : 1;
+}
+
+// The help's table of the severity zones: each scheme and its boundaries A/B, B/C, C/D.
+std::string zoneTable()
+{
+    std::string table = "                   scheme";
+    table.resize(42, ' ');
+    table += "A/B   B/C   C/D (mm/s)\n";
+    for (const levels::ZoneScheme& scheme : levels::zoneSchemes()) {
+        std::string line = "                   " + std::string(scheme.name);
+        line.resize(42, ' ');
+        for (const char* boundary : scheme.boundaries) {
+            line += boundary;
+            line.resize(line.size() + 6 - std::string_view(boundary).size(), ' ');
+        }
+        while (line.back() == ' ')
+            line.pop_back();
+        table += line + "\n";
+    }
+    return table;
 }
 
 // The help's list of the named references, with their sizes and standards, the standards
@@ -241,8 +317,8 @@ int main(int argc, char** argv)
         return usageError(line.error);
     switch (line.action) {
     case Action::help:
-        vibroconv::writeOut(std::string(usage) + levelsUsage + referenceList() + levelsExamples +
-                            vibroconv::hostHelp);
+        vibroconv::writeOut(std::string(usage) + levelsUsage + referenceList() + engineeringUsage +
+                            zoneTable() + levelsExamples + vibroconv::hostHelp);
         return 0;
     case Action::version:
         vibroconv::writeOut("vibroconv-cli " VIBROCONV_VERSION "\n");

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace levels {
 
@@ -21,7 +22,7 @@ std::string setupError(const LevelSetup& setup)
     if (!(setup.frequency.hi > 0.0L))
         return "the frequency must be greater than 0";
     const LevelConversion conversion(setup);
-    if (conversion.from() == conversion.to())
+    if (conversion.from() == conversion.to() && setup.weighting == nullptr)
         return std::string("nothing to convert between at a frequency (") +
                quantityName(conversion.from()) + " to " + quantityName(conversion.to()) + ")";
     return {};
@@ -30,6 +31,7 @@ std::string setupError(const LevelSetup& setup)
 LevelConversion::LevelConversion(const LevelSetup& setup) : setup_(setup)
 {
     const Reference& in = setup.reference;
+    toUnit_ = setup.toUnit ? setup.toUnit : &siUnit(in.quantity);
     switch (setup.direction) {
     case LevelDirection::levelsToValues:
         unit_ = setup.unit ? setup.unit : &siUnit(in.quantity);
@@ -60,19 +62,32 @@ LevelConversion::LevelConversion(const LevelSetup& setup) : setup_(setup)
         if (!setup.toReference.toolFormula)
             constant_ = constant_ / setup.toReference.size;
         break;
+    case LevelDirection::valuesToValues:
+        unit_ = setup.unit ? setup.unit : &siUnit(in.quantity);
+        from_ = unit_->quantity;
+        to_ = toUnit_->quantity;
+        // y = x (unit) / amplitude * to-amplitude / (to-unit) w^k.
+        constant_ = unitSize(*unit_) / amplitudeFactor(setup.amplitude) *
+                    amplitudeFactor(setup.toAmplitude) / unitSize(*toUnit_);
+        break;
     }
     fixedFactor_ = constant_;
     constantPerHertz_ = timesFrequencyFactor(constant_, one);
     if (setup.fixedFrequency && from_ != to_ && setup.frequency.hi > 0.0L)
         fixedFactor_ = timesFrequencyFactor(constant_, setup.frequency);
+    if (setup.fixedFrequency && setup.weighting != nullptr && setup.frequency.hi > 0.0L)
+        fixedFactor_ = fixedFactor_ * weightingFactor(*setup.weighting, setup.frequency);
     if (setup.direction == LevelDirection::levelsToLevels && !in.toolFormula &&
         !setup.toReference.toolFormula)
         fixedShift_ = decibels(fixedFactor_);
+    fixedSquare_ = fixedFactor_ * fixedFactor_;
 }
 
 bool LevelConversion::toolLevelsIn() const
 {
-    return setup_.direction != LevelDirection::valuesToLevels && setup_.reference.toolFormula;
+    return (setup_.direction == LevelDirection::levelsToValues ||
+            setup_.direction == LevelDirection::levelsToLevels) &&
+           setup_.reference.toolFormula;
 }
 
 WideReal LevelConversion::timesFrequencyFactor(WideReal x, WideReal frequency) const
@@ -109,18 +124,32 @@ WideReal LevelConversion::lineFactor(WideReal frequency) const
 
 const LevelConversion::AtFrequency& LevelConversion::atFrequency(WideReal frequency) const
 {
+    // The significand and the sign and exponent: the bytes after them in an extended real
+    // are padding, whatever the stack held, and would make one frequency hash apart.
     std::uint64_t bits[2] = {};
-    std::memcpy(bits, &frequency.hi, sizeof frequency.hi < 16 ? sizeof frequency.hi : 16);
+    std::memcpy(bits, &frequency.hi, 8);
+    std::memcpy(&bits[1], reinterpret_cast<const unsigned char*>(&frequency.hi) + 8, 2);
     const std::uint64_t h = (bits[0] ^ bits[1] * 0x9E3779B97F4A7C15u) * 0x9E3779B97F4A7C15u;
-    AtFrequency& entry = frequencies_[h >> 60];
-    if (entry.frequency.hi != frequency.hi || entry.frequency.lo != frequency.lo) {
+    // Two places a frequency may be kept in; the one used last first.
+    AtFrequency* pair = &frequencies_[(h >> 59) * 2];
+    const auto same = [&frequency](const AtFrequency& e) {
+        return e.frequency.hi == frequency.hi && e.frequency.lo == frequency.lo;
+    };
+    if (same(pair[0]))
+        return pair[0];
+    if (!same(pair[1])) {
+        AtFrequency& entry = pair[1];
         entry.frequency = frequency;
         entry.factor = lineFactor(frequency);
+        if (setup_.weighting != nullptr)
+            entry.factor = entry.factor * weightingFactor(*setup_.weighting, frequency);
         if (setup_.direction == LevelDirection::levelsToLevels && !setup_.reference.toolFormula &&
             !setup_.toReference.toolFormula)
             entry.shift = decibels(entry.factor);
+        entry.square = entry.factor * entry.factor;
     }
-    return entry;
+    std::swap(pair[0], pair[1]);
+    return pair[0];
 }
 
 LevelResult LevelConversion::finish(WideReal value, bool velocityForTool) const
@@ -152,6 +181,8 @@ LevelResult LevelConversion::convert(WideReal input, WideReal frequency) const
         if (setup_.reference.toolFormula)
             return finish(input * factor, true);
         return finish(decibels(input * factor), false);
+    case LevelDirection::valuesToValues:
+        return finish(input * factor, false);
     case LevelDirection::levelsToLevels:
         break;
     }
@@ -171,6 +202,23 @@ LevelResult LevelConversion::convertToolVelocity(double velocity, WideReal frequ
     if (setup_.toReference.toolFormula)
         return finish(value, true);
     return finish(decibels(value), false);
+}
+
+LevelResult LevelConversion::energy(WideReal input, WideReal frequency) const
+{
+    if (frequencyPerLine() && !(frequency.hi > 0.0))
+        return {LevelResult::frequencyNotPositive, {}};
+    const WideReal& square = frequencyPerLine() ? atFrequency(frequency).square : fixedSquare_;
+    if (setup_.direction == LevelDirection::valuesToLevels && !(input.hi > 0.0))
+        return {LevelResult::notPositive, {}};
+    LevelResult result;
+    const bool levelsIn = setup_.direction == LevelDirection::levelsToValues ||
+                          setup_.direction == LevelDirection::levelsToLevels;
+    result.value =
+        levelsIn ? timesLevel(square, {input.hi * 2.0, input.lo * 2.0}) : square * (input * input);
+    if (!(result.value.hi - result.value.hi == 0.0)) // not finite
+        result.kind = LevelResult::overflow;
+    return result;
 }
 
 } // namespace levels

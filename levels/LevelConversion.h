@@ -12,6 +12,7 @@
 #include "levels/Amplitude.h"
 #include "levels/Reference.h"
 #include "levels/Unit.h"
+#include "levels/Weighting.h"
 
 #include <array>
 #include <string>
@@ -23,6 +24,7 @@ enum class LevelDirection
     levelsToValues,
     valuesToLevels,
     levelsToLevels,
+    valuesToValues,
 };
 
 struct LevelSetup
@@ -32,7 +34,10 @@ struct LevelSetup
     Reference toReference;      // of the levels written, levels to levels
     const Unit* unit = nullptr; // of the values; null: the SI unit of the reference's quantity
     Amplitude amplitude = Amplitude::rms;
-    bool fixedFrequency = false; // a frequency for every line (--freq), in `frequency`
+    const Unit* toUnit = nullptr; // of the values written, values to values
+    Amplitude toAmplitude = Amplitude::rms;
+    const Weighting* weighting = nullptr; // each result times |W(f)|, null for none
+    bool fixedFrequency = false;          // a frequency for every line (--freq), in `frequency`
     WideReal frequency;
 };
 
@@ -64,11 +69,16 @@ public:
     // The quantities of the numbers read and written.
     Quantity from() const { return from_; }
     Quantity to() const { return to_; }
-    // The unit of the values, read or written.
+    // The unit of the values, read or written; values to values, the unit of those read.
     const Unit& unit() const { return *unit_; }
+    // The unit of the values written, values to values.
+    const Unit& toUnit() const { return *toUnit_; }
 
-    // True when each line gives its frequency after the level or value.
-    bool frequencyPerLine() const { return from_ != to_ && !setup_.fixedFrequency; }
+    // True when each line needs a frequency: between quantities, or for a weighting.
+    bool frequencyPerLine() const
+    {
+        return (from_ != to_ || setup_.weighting != nullptr) && !setup_.fixedFrequency;
+    }
     // True when the numbers read are levels by the tool's formula (the caller reads them).
     bool toolLevelsIn() const;
 
@@ -77,29 +87,39 @@ public:
     // Converts the velocity the tool's formula gave for a level read (toolLevelsIn()).
     LevelResult convertToolVelocity(double velocity, WideReal frequency) const;
 
+    // The energy of a line's result, for totals: its square for a value, 10^(L/10) for a
+    // level. From a level read, factor² 10^(L/10); from a value, (factor x)²: one rounding
+    // of the processor's exponential at most, none of its logarithm. Not for a side by the
+    // tool's formula. `kind` is ok, overflow (not finite), notPositive (a value that has no
+    // level) or frequencyNotPositive.
+    LevelResult energy(WideReal input, WideReal frequency) const;
+
 private:
     // x times w^k (w = 2 pi f) between the quantities, k = order(to) - order(from).
     WideReal timesFrequencyFactor(WideReal x, WideReal frequency) const;
     WideReal lineFactor(WideReal frequency) const;
     // The factor (and for levels to levels its level) at a line's frequency, kept for the
-    // frequencies seen last: a table of bands has a few, each on many lines.
+    // frequencies seen last: a table of bands has a few dozen, each on many lines.
     struct AtFrequency
     {
         WideReal frequency{-1.0L, 0.0L};
         WideReal factor;
         WideReal shift;
+        WideReal square; // factor²
     };
     const AtFrequency& atFrequency(WideReal frequency) const;
     LevelResult finish(WideReal value, bool velocityForTool) const;
 
     LevelSetup setup_;
     const Unit* unit_;
+    const Unit* toUnit_;
     Quantity from_, to_;
     WideReal constant_;         // the factors of the conversion that every line shares
     WideReal constantPerHertz_; // constant_ times (2 pi)^k: the factor at 1 Hz
     WideReal fixedFactor_;      // with --freq: constant_ times the frequency factor
     WideReal fixedShift_;       // levels to levels with --freq: 20 lg(fixedFactor_)
-    mutable std::array<AtFrequency, 16> frequencies_;
+    WideReal fixedSquare_;      // fixedFactor_²
+    mutable std::array<AtFrequency, 64> frequencies_; // 32 pairs
 };
 
 } // namespace levels

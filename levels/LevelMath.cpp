@@ -56,4 +56,18 @@ WideReal decibels(WideReal ratio)
     return twoSum(static_cast<Extended>(n), log2m) * wide::twentyOverLog2Of10;
 }
 
+WideReal squareRoot(WideReal x)
+{
+    if (!(x.hi > Extended(0)))
+        return {Extended(0), Extended(0)};
+    const Extended r = x87::squareRoot(x.hi);
+    const WideReal remainder = x + -twoProduct(r, r);
+    return fastTwoSum(r, remainder.hi / (Extended(2) * r));
+}
+
+WideReal energyDecibels(WideReal energy)
+{
+    return decibels(energy) * Extended(0.5);
+}
+
 } // namespace levels

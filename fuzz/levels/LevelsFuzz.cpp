@@ -5,6 +5,8 @@
 // the range of 64-bit reals (a level's value never 0) or a reason.
 #include "levels/DecimalReading.h"
 #include "levels/LevelConversion.h"
+#include "levels/UnitNumber.h"
+#include "levels/Weighting.h"
 #include "levels/WideText.h"
 
 #include "core/ExactPrecision.h"
@@ -58,6 +60,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort(); // a number read is within the 64-bit range
     if (levels::readWholeDecimal(first, point, x) == levels::NumberStatus::ok)
         checkWritten(x);
+
+    // The first line as a frequency and a duration with units; a weighting at the
+    // frequency is a factor between 0 and 2.
+    levels::WideReal f;
+    if (levels::readFrequency(first, point, f) == levels::UnitNumberStatus::ok && f.hi > 0.0L) {
+        for (const levels::Weighting& w : levels::weightings()) {
+            const levels::WideReal factor = levels::weightingFactor(w, f);
+            if (!(factor.hi >= 0.0L && factor.hi < 2.0L))
+                std::abort();
+        }
+    }
+    (void)levels::readDuration(first, point, f);
 
     // The rest, as a level or value and a frequency, through each direction.
     const levels::DecimalReading input = levels::readDecimal(rest, point);

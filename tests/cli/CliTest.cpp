@@ -1200,11 +1200,14 @@ TEST(CliLevels, UsageErrorsSayWhatIsWrong)
         {{"--to-ref", "1e-9 furlong/s"},
          "--to-ref '1e-9 furlong/s': unknown unit; units: velocity:"},
         {{"--unit", "km/h"},
-         "--unit 'km/h': unknown unit; units: velocity: m/s mm/s um/s nm/s in/s uin/s; "
-         "acceleration: m/s2 mm/s2 um/s2 g; displacement: m mm um nm pm mil\n"},
+         "--unit 'km/h': unknown unit; units: velocity: m/s mm/s um/s nm/s in/s uin/s cm/s "
+         "ft/s; acceleration: m/s2 mm/s2 um/s2 g cm/s2 Gal ft/s2 in/s2; displacement: m mm um "
+         "nm pm mil cm in uin\n"},
         {{"--amplitude", "max"}, "--amplitude 'max': not rms, peak or pp"},
         {{"--ref", "iso-a", "--unit", "mm/s", "--freq", "0"}, "--freq '0': the frequency must be"},
-        {{"--ref", "iso-a", "--unit", "mm/s", "--freq", "1k"}, "--freq '1k': not a number"},
+        {{"--ref", "iso-a", "--unit", "mm/s", "--freq", "1k"},
+         "--freq '1k': unknown frequency unit; units: Hz kHz rpm cpm"},
+        {{"--ref", "iso-a", "--unit", "mm/s", "--freq", "x"}, "--freq 'x': not a number (Hz)"},
         {{"--ref", "iso-v", "--unit", "mm/s", "--freq", "100"},
          "nothing to convert between at a frequency (velocity to velocity)"},
         {{"--ref"}, "--ref needs a value"},
@@ -1271,6 +1274,176 @@ TEST(CliLevels, StartedAt53BitsPrintTheSameBytes)
         EXPECT_EQ(at53.status, expected.status);
         EXPECT_TRUE(at53.out == expected.out) << args[1];
         EXPECT_TRUE(at53.err == expected.err) << args[1];
+    }
+}
+
+// ---- The engineers' computations ---------------------------------------------------------
+
+TEST(CliEngineering, TheWorkedExamplesPrintWhatTheDocumentsSay)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        const char* input;
+        const char* out;
+    } cases[] = {
+        // A logger's table: a header, a timestamp, the frequency first, decimal commas.
+        {{"--decimal-comma", "--header", "--columns", "-,freq,level", "--ref", "iso-a", "--to-ref",
+          "iso-a", "--weight", "Wk", "--csv"},
+         "time;f (Hz);La (dB)\n12:00:00;31,5;92,4\n12:00:01;63;90\n",
+         "time;f (Hz);La (dB);acceleration level weighted Wk (dB re 1e-6 m/s2)\n"
+         "12:00:00;31,5;92,4;84,5437571133851\n12:00:01;63;90;75,3940836980386\n"},
+        {{"--header", "--columns", "freq,level", "--ref", "iso-a", "--to-ref", "iso-a", "--weight",
+          "Wk", "--tsv"},
+         "f (Hz)\tL (dB)\n8\t100\n",
+         "f (Hz)\tL (dB)\tacceleration level weighted Wk (dB re 1e-6 "
+         "m/s2)\n8\t100\t100.310264940654\n"},
+        {{"--header", "--ref", "iso-v", "--unit", "mm/s"},
+         "L\n100\n",
+         "velocity RMS (mm/s)\n0.1\n"},
+        // Value to value in one run.
+        {{"--unit", "g", "--amplitude", "peak", "--to-unit", "mm/s", "--to-amplitude", "rms",
+          "--freq", "80"},
+         "0.5\n",
+         "6.89772422018913\n"},
+        {{"--unit", "mil", "--amplitude", "pp", "--to-unit", "in/s", "--to-amplitude", "peak",
+          "--freq", "1800rpm"},
+         "2\n",
+         "0.188495559215388\n"},
+        // Sums, means, Leq.
+        {{"--unit", "Gal", "--to-unit", "ft/s2"}, "981\n", "32.1850393700787\n"},
+        {{"--sum"}, "80\n80\n", "83.0102999566398\n"},
+        {{"--mean"}, "80\n90\n", "87.4036268949424\n"},
+        {{"--leq", "--ref", "iso-v"}, "80 1h\n90 2h\n", "88.4509804001426\n"},
+        {{"--values", "--unit", "mm/s", "--sum"}, "3\n4\n", "5\n"},
+        // A band spectrum to its weighted overall value, in m/s2.
+        {{"--ref", "iso-a", "--unit", "m/s2", "--weight", "Wk", "--sum"},
+         "100 1\n100 2\n100 4\n100 8\n100 16\n100 31.5\n100 63\n",
+         "0.182044499058891\n"},
+        // The HSE's worked example, and its table.
+        {{"--a8", "--limits", "hand-arm"},
+         "10 15min\n6 30min\n3.5 90min\n",
+         "2.76981497577004 action\n"},
+        {{"--a8", "--limits", "hand-arm", "--csv"},
+         "10 15min\n6 30min\n3.5 90min\n",
+         "acceleration RMS (m/s2),duration (h),partial A(8) (m/s2),points\n"
+         "10,15min,1.76776695296637,50\n6,30min,1.5,36\n3.5,90min,1.51554445662277,36.75\n"
+         "total,,2.76981497577004,122.75,action\n"},
+        {{"--vdv", "--limits", "whole-body"}, "4\n5\n6\n", "6.83069049138905 below-action\n"},
+        // Zones after each velocity; the boundary is the lower zone's.
+        {{"--values", "--unit", "mm/s", "--zone", "iso10816-1:II"},
+         "1.12\n2.8\n4.2\n7.2\n",
+         "1.12 A\n2.8 B\n4.2 C\n7.2 D\n"},
+        // Results of another quantity as velocities: at --freq, or at each line's frequency.
+        {{"--ref", "iso-a", "--zone", "iso10816-1:III", "--freq", "100"},
+         "130\n",
+         "3.16227766016838 C\n"},
+        {{"--ref", "iso-v", "--unit", "m/s2", "--zone", "iso10816-1:I"},
+         "122 50\n",
+         "0.395503082511006 B\n"},
+        {{"--ref", "iso-a", "--zone", "iso10816-1:I", "--freq", "100", "--sum"},
+         "140\n120\n",
+         "140.043213737826 D\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args, c.input);
+        EXPECT_EQ(run.status, 0) << c.args[0] << ": " << run.err;
+        EXPECT_EQ(run.out, c.out) << c.args[0] << " " << c.args.back();
+        EXPECT_EQ(run.err, "");
+    }
+    // Values on the command line add up too.
+    EXPECT_EQ(runCli({"--sum", "80", "80", "80"}).out, "84.7712125471966\n");
+}
+
+TEST(CliEngineering, BadLinesOfATotalSayWhereAndLoseNothingElse)
+{
+    const CliRun run = runCli({"--ref", "iso-a", "--unit", "m/s2", "--weight", "Wk", "--sum"},
+                              "100 1\nx 2\n100 4\n100 0\n100 8Hz\n100 8 9\n100 3furlongs\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "0.149742267041344\n"); // 1, 4 and 8 Hz
+    EXPECT_EQ(run.err,
+              "vibroconv-cli: line 2, column 1 'x': not a number\n"
+              "vibroconv-cli: line 4, column 2 '0': the frequency must be greater than 0\n"
+              "vibroconv-cli: line 6, column 3 '9': two columns expected (and a frequency)\n"
+              "vibroconv-cli: line 7, column 2 '3furlongs': unknown frequency unit; "
+              "units: Hz kHz rpm cpm\n");
+    const CliRun none = runCli({"--mean"}, "abc\n");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "\n");
+    EXPECT_NE(none.err.find("no line gave a result to total"), std::string::npos);
+    const CliRun a8 = runCli({"--a8"}, "2.5 8\n3 -1h\n1 2d\n");
+    EXPECT_EQ(a8.out, "2.5\n");
+    EXPECT_NE(a8.err.find("line 2, column 2 '-1h': a duration cannot be negative"),
+              std::string::npos);
+    EXPECT_NE(a8.err.find("line 3, column 2 '2d': unknown duration unit; units: s min h"),
+              std::string::npos);
+}
+
+TEST(CliEngineering, TotalsStreamOnOneProcessorOrTwoWithMemoryFlat)
+{
+    std::string input;
+    for (int i = 0; i < 1000000; ++i)
+        input += i % 99991 == 7 ? "x 63\n"
+                                : std::to_string(40 + i % 1200 / 10.0).substr(0, 5) + " " +
+                                      std::to_string(1 << (i % 11)) + "\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--ref", "iso-a", "--weight", "Wk", "--sum"},
+          {"--ref", "iso-a", "--unit", "mm/s", "--mean"},
+          {"--columns", "level,duration", "--leq"}}) {
+        const CliRun two = runCli(args, input);
+        const CliRun one = runCli(args, input, nullptr, nullptr, true);
+        EXPECT_EQ(two.status, 1);
+        EXPECT_EQ(one.out, two.out) << args.back();
+        EXPECT_EQ(one.err, two.err);
+        EXPECT_EQ(std::count(two.out.begin(), two.out.end(), '\n'), 1);
+        EXPECT_EQ(std::count(two.err.begin(), two.err.end(), '\n'), 11);
+#if !defined(__SANITIZE_ADDRESS__)
+        EXPECT_LT(two.maxResidentKiB, 32 * 1024) << "KiB";
+#endif
+    }
+}
+
+TEST(CliEngineering, UsageErrorsNameWhatIsKnown)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        const char* errPart;
+    } cases[] = {
+        {{"--weight", "Wz"},
+         "--weight 'Wz': unknown weighting; weightings: Wb Wc Wd We Wf Wh Wj Wk Wm\n"},
+        {{"--values", "--zone", "iso10816"},
+         "--zone 'iso10816': unknown scheme; schemes: iso10816-1:I iso10816-1:II iso10816-1:III "
+         "iso10816-1:IV iso20816-3:1-rigid iso20816-3:1-flexible iso20816-3:2-rigid "
+         "iso20816-3:2-flexible\n"},
+        {{"--to-unit", "km/h"}, "--to-unit 'km/h': unknown unit; units: velocity: m/s"},
+        {{"--columns", "level,time"},
+         "--columns 'level,time': unknown column 'time'; columns: level value freq duration -"},
+        {{"--columns", "freq,-"}, "--columns 'freq,-': no level (or value) column"},
+        {{"--ref", "iso-a", "--unit", "mm/s", "--columns", "level"},
+         "no freq column, and each line needs a frequency"},
+        {{"--leq", "--columns", "level"}, "no duration column, which --leq needs"},
+        {{"--columns", "level,duration"}, "a duration column has use only with --leq or --a8"},
+        {{"--sum", "--mean"}, "--sum, --mean, --leq, --a8 and --vdv cannot be used together"},
+        {{"--a8", "--ref", "iso-a"}, "--ref has no use with --a8"},
+        {{"--a8", "--unit", "mm/s"}, "--unit 'mm/s': not a unit of acceleration"},
+        {{"--vdv", "--limits", "hand-arm"}, "VDV has action and limit values for the whole body"},
+        {{"--limits", "hand-arm"}, "--limits needs --a8 or --vdv"},
+        {{"--a8", "--limits", "arm"}, "--limits 'arm': not hand-arm or whole-body"},
+        {{"--to-unit", "mm/s", "--to-db"}, "cannot be used together"},
+        {{"--to-amplitude", "peak"}, "--to-amplitude needs --to-unit"},
+        {{"--ref", "iso-a", "--zone", "iso10816-1:I"},
+         "the zones are of velocities; the results are of acceleration"},
+        {{"--ref", "iso-v", "--unit", "m/s2", "--zone", "iso10816-1:I", "--sum"},
+         "the zones are of velocities; the results are of acceleration"},
+        {{"--freq", "80", "--ref", "iso-a", "--unit", "m/s2"},
+         "nothing to convert between at a frequency"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args, "100\n");
+        EXPECT_EQ(run.status, 2) << c.errPart;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.errPart), std::string::npos) << run.err;
     }
 }
 

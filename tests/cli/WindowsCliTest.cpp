@@ -259,4 +259,36 @@ TEST(WindowsCli, LevelsAsEverywhereWithCarriageReturns)
     EXPECT_NE(unknown.err.find("units: velocity: m/s"), std::string::npos);
 }
 
+TEST(WindowsCli, EngineersComputationsAsEverywhere)
+{
+    // A logger's table with a header and a timestamp, weighted Wk, with decimal commas.
+    const CliRun logger =
+        runCli({L"--decimal-comma", L"--header", L"--columns", L"-,freq,level", L"--ref", L"iso-a",
+                L"--to-ref", L"iso-a", L"--weight", L"Wk", L"--csv"},
+               "time;f (Hz);La (dB)\r\n12:00:00;31,5;92,4\r\n12:00:01;63;90\r\n");
+    EXPECT_EQ(logger.out, "time;f (Hz);La (dB);acceleration level weighted Wk (dB re 1e-6 m/s2)\r\n"
+                          "12:00:00;31,5;92,4;84,5437571133851\r\n"
+                          "12:00:01;63;90;75,3940836980386\r\n");
+    EXPECT_EQ(logger.status, 0u);
+    const CliRun value = runCli({L"--unit", L"g", L"--amplitude", L"peak", L"--to-unit", L"mm/s",
+                                 L"--to-amplitude", L"rms", L"--freq", L"4800rpm", L"0.5"});
+    EXPECT_EQ(value.out, "6.89772422018913\r\n");
+    const CliRun sum = runCli({L"--sum"}, "80\r\nx\r\n80\r\n");
+    EXPECT_EQ(sum.out, "83.0102999566398\r\n");
+    EXPECT_EQ(sum.err, "vibroconv-cli: line 2, column 1 'x': not a number\r\n");
+    EXPECT_EQ(sum.status, 1u);
+    const CliRun a8 = runCli({L"--a8", L"--limits", L"hand-arm", L"--csv"},
+                             "10 15min\r\n6 30min\r\n3.5 90min\r\n");
+    EXPECT_EQ(a8.out, "acceleration RMS (m/s2),duration (h),partial A(8) (m/s2),points\r\n"
+                      "10,15min,1.76776695296637,50\r\n6,30min,1.5,36\r\n"
+                      "3.5,90min,1.51554445662277,36.75\r\n"
+                      "total,,2.76981497577004,122.75,action\r\n");
+    const CliRun zone =
+        runCli({L"--values", L"--unit", L"mm/s", L"--zone", L"iso10816-1:II"}, "4.2\n");
+    EXPECT_EQ(zone.out, "4.2 C\r\n");
+    const CliRun unknown = runCli({L"--weight", L"Wz"});
+    EXPECT_EQ(unknown.status, 2u);
+    EXPECT_NE(unknown.err.find("weightings: Wb Wc Wd We Wf Wh Wj Wk Wm"), std::string::npos);
+}
+
 } // namespace

@@ -37,7 +37,6 @@ expect() { # expected, words...
 }
 
 expect "--ref" --re
-expect "--to-ref --to-db" --to
 expect "iso-v iso-a iso-d" --ref iso
 expect "iso-v iso-a iso-d" --ref = iso
 expect "mm/s mm/s2 mm" --unit mm
@@ -47,6 +46,13 @@ expect "" --eval '%1' --r
 expect "" -- --r
 expect "" 100
 expect "--csv" --ref iso-a --cs
+expect "--to-ref --to-db --to-unit --to-amplitude" --to
+expect "cm/s cm/s2 cm" --to-unit c
+expect "Wb" --weight Wb
+expect "hand-arm" --limits h
+expect "iso20816-3:1-rigid iso20816-3:1-flexible" --zone iso20816-3:1
+expect "I II III IV" --zone iso10816-1 : I
+expect ":1-rigid :1-flexible :2-rigid :2-flexible" --zone iso20816-3 :
 
 # The names offered are every name the program knows, and no other.
 names=$(complete_words --ref "")
@@ -55,4 +61,10 @@ known=$(run_cli --ref '?' 2>&1 | sed -n 's/.*names: //p')
 units=$(complete_words --unit "")
 known=$(run_cli --unit '?' 2>&1 | sed -n 's/.*units: //p' | sed 's/[a-z]*: //g; s/;//g')
 [ "$units" = "$known" ] || { echo "units: offered '$units', known '$known'"; failed=1; }
+weightings=$(complete_words --weight "")
+known=$(run_cli --weight '?' 2>&1 | sed -n 's/.*weightings: //p')
+[ "$weightings" = "$known" ] || { echo "weightings: offered '$weightings', known '$known'"; failed=1; }
+zones=$(complete_words --zone "")
+known=$(run_cli --values --zone '?' 2>&1 | sed -n 's/.*schemes: //p')
+[ "$zones" = "$known" ] || { echo "zones: offered '$zones', known '$known'"; failed=1; }
 exit $failed

@@ -1,9 +1,14 @@
-// The levels' conversions against MPFR at 256 bits, on random decimal inputs over the whole
-// range of each conversion: the 15 digits printed must be those of the exact result of the
-// decimal inputs, correctly rounded, in nearly every case, and never more than one unit
-// in the 15th digit away. The rate of each conversion is printed.
+// The levels' conversions, and the values, weightings and totals computed from them, against
+// MPFR at 256 bits, on random decimal inputs over the whole range of each conversion: the 15 digits
+// printed must be those of the exact result of the decimal inputs, correctly rounded, in nearly
+// every case, and never more than one unit in the 15th digit away. The rate of each conversion is
+// printed.
 #include "levels/DecimalReading.h"
+#include "levels/EnergyTotal.h"
+#include "levels/Exposure.h"
 #include "levels/LevelConversion.h"
+#include "levels/LevelMath.h"
+#include "levels/Weighting.h"
 #include "levels/WideText.h"
 
 #include <gtest/gtest.h>
@@ -295,5 +300,354 @@ TEST(MpfrAgreement, DecimalsReadAndWritten)
         ASSERT_EQ(readWholeDecimal(text, '.', x), NumberStatus::ok) << text;
         char out[maxWideTextLength];
         tally.add(std::string(out, wideRealToText(x, out)), exact, text);
+    }
+}
+
+namespace {
+
+// Units of every quantity, the newer ones among them, with their exact sizes.
+const Size allUnits[] = {
+    {"m/s", "1", 1},        {"mm/s", "1e-3", 1},    {"in/s", "0.0254", 1}, {"cm/s", "1e-2", 1},
+    {"ft/s", "0.3048", 1},  {"m/s2", "1", 2},       {"g", "9.80665", 2},   {"Gal", "1e-2", 2},
+    {"ft/s2", "0.3048", 2}, {"in/s2", "0.0254", 2}, {"um", "1e-6", 0},     {"mil", "25.4e-6", 0},
+    {"cm", "1e-2", 0},      {"in", "0.0254", 0},    {"uin", "25.4e-9", 0},
+};
+
+void amplitudeOf(Amplitude amplitude, Big& factor)
+{
+    mpfr_sqrt_ui(factor.x, 2, MPFR_RNDN);
+    if (amplitude == Amplitude::rms)
+        mpfr_set_ui(factor.x, 1, MPFR_RNDN);
+    else if (amplitude == Amplitude::peakToPeak)
+        mpfr_mul_ui(factor.x, factor.x, 2, MPFR_RNDN);
+}
+
+// A complex number of two MPFR numbers, for the weightings written as the standard
+// writes them: products and quotients of polynomials in s = j 2 pi f.
+struct Complex
+{
+    Big re, im;
+};
+
+void multiply(Complex& z, const Complex& w)
+{
+    Big a, b, c;
+    mpfr_mul(a.x, z.re.x, w.re.x, MPFR_RNDN);
+    mpfr_mul(b.x, z.im.x, w.im.x, MPFR_RNDN);
+    mpfr_mul(c.x, z.re.x, w.im.x, MPFR_RNDN);
+    mpfr_fma(z.im.x, z.im.x, w.re.x, c.x, MPFR_RNDN);
+    mpfr_sub(z.re.x, a.x, b.x, MPFR_RNDN);
+}
+
+void divide(Complex& z, const Complex& w)
+{
+    Big norm, t;
+    Complex conjugate;
+    mpfr_set(conjugate.re.x, w.re.x, MPFR_RNDN);
+    mpfr_neg(conjugate.im.x, w.im.x, MPFR_RNDN);
+    mpfr_sqr(norm.x, w.re.x, MPFR_RNDN);
+    mpfr_sqr(t.x, w.im.x, MPFR_RNDN);
+    mpfr_add(norm.x, norm.x, t.x, MPFR_RNDN);
+    multiply(z, conjugate);
+    mpfr_div(z.re.x, z.re.x, norm.x, MPFR_RNDN);
+    mpfr_div(z.im.x, z.im.x, norm.x, MPFR_RNDN);
+}
+
+// a + b s + c s² at s = j omega: (a - c omega²) + j b omega.
+void quadratic(Complex& z, const Big& a, const Big& b, const Big& c, const Big& omega)
+{
+    Big t;
+    mpfr_sqr(t.x, omega.x, MPFR_RNDN);
+    mpfr_mul(t.x, t.x, c.x, MPFR_RNDN);
+    mpfr_sub(z.re.x, a.x, t.x, MPFR_RNDN);
+    mpfr_mul(z.im.x, b.x, omega.x, MPFR_RNDN);
+}
+
+// ISO 8041-1 Table 3, retyped: corner frequencies in Hz as MPFR sets them ("" for none;
+// "e:x" for 10^x Hz, "w:x" for x / 2 pi Hz, "t:x" for 1 / (x 2 pi) Hz), Q and K.
+struct Table3
+{
+    const char* name;
+    const char *f1, *f2, *f3, *f4, *q4, *f5, *q5, *f6, *q6, *k;
+};
+const Table3 table3[] = {
+    {"Wb", "0.4", "100", "16", "16", "0.55", "2.5", "0.9", "4", "0.95", "1.024"},
+    {"Wc", "0.4", "100", "8", "8", "0.63", "", "", "", "", "1"},
+    {"Wd", "0.4", "100", "2", "2", "0.63", "", "", "", "", "1"},
+    {"We", "0.4", "100", "1", "1", "0.63", "", "", "", "", "1"},
+    {"Wf", "0.08", "0.63", "", "0.25", "0.86", "0.0625", "0.80", "0.10", "0.80", "1"},
+    {"Wh", "e:0.8", "e:3.1", "w:100", "w:100", "0.64", "", "", "", "", "1"},
+    {"Wj", "0.4", "100", "", "", "", "3.75", "0.91", "5.32", "0.91", "1"},
+    {"Wk", "0.4", "100", "12.5", "12.5", "0.63", "2.37", "0.91", "3.35", "0.91", "1"},
+    {"Wm", "e:-0.1", "100", "t:0.028", "t:0.028", "0.5", "", "", "", "", "1"},
+};
+
+// The angular frequency 2 pi f of a corner.
+void corner(const char* text, Big& omega)
+{
+    const std::string t = text;
+    Big twoPi, x;
+    mpfr_const_pi(twoPi.x, MPFR_RNDN);
+    mpfr_mul_ui(twoPi.x, twoPi.x, 2, MPFR_RNDN);
+    if (t.starts_with("e:")) {
+        mpfr_set_str(x.x, t.c_str() + 2, 10, MPFR_RNDN);
+        mpfr_exp10(x.x, x.x, MPFR_RNDN);
+        mpfr_mul(omega.x, x.x, twoPi.x, MPFR_RNDN);
+    } else if (t.starts_with("w:")) {
+        mpfr_set_str(omega.x, t.c_str() + 2, 10, MPFR_RNDN);
+    } else if (t.starts_with("t:")) {
+        mpfr_set_str(x.x, t.c_str() + 2, 10, MPFR_RNDN);
+        mpfr_ui_div(omega.x, 1, x.x, MPFR_RNDN);
+    } else {
+        mpfr_set_str(x.x, text, 10, MPFR_RNDN);
+        mpfr_mul(omega.x, x.x, twoPi.x, MPFR_RNDN);
+    }
+}
+
+// |W(f)| from the four factors as complex numbers.
+void weightingOf(const Table3& w, const std::string& frequency, Big& factor)
+{
+    Big omega, twoPi, one, zero, invQ, a, b, c, w1, w2;
+    mpfr_const_pi(twoPi.x, MPFR_RNDN);
+    mpfr_mul_ui(twoPi.x, twoPi.x, 2, MPFR_RNDN);
+    mpfr_set_str(omega.x, frequency.c_str(), 10, MPFR_RNDN);
+    mpfr_mul(omega.x, omega.x, twoPi.x, MPFR_RNDN);
+    mpfr_set_ui(one.x, 1, MPFR_RNDN);
+    mpfr_set_ui(zero.x, 0, MPFR_RNDN);
+    Complex h, d;
+    mpfr_set_ui(h.re.x, 1, MPFR_RNDN);
+    mpfr_set_ui(h.im.x, 0, MPFR_RNDN);
+    // High-pass s² / (s² + w1 s sqrt2 + w1²) and low-pass w2² / (s² + w2 s sqrt2 + w2²).
+    corner(w.f1, w1);
+    corner(w.f2, w2);
+    mpfr_sqrt_ui(invQ.x, 2, MPFR_RNDN);
+    quadratic(d, zero, zero, one, omega);
+    multiply(h, d);
+    mpfr_sqr(a.x, w1.x, MPFR_RNDN);
+    mpfr_mul(b.x, w1.x, invQ.x, MPFR_RNDN);
+    quadratic(d, a, b, one, omega);
+    divide(h, d);
+    mpfr_sqr(a.x, w2.x, MPFR_RNDN);
+    quadratic(d, a, zero, zero, omega);
+    multiply(h, d);
+    mpfr_mul(b.x, w2.x, invQ.x, MPFR_RNDN);
+    quadratic(d, a, b, one, omega);
+    divide(h, d);
+    if (*w.f4 != 0) { // (1 + s / w3) / (1 + s / (Q4 w4) + s² / w4²)
+        Big w3, w4, q;
+        if (*w.f3 != 0) {
+            corner(w.f3, w3);
+            mpfr_ui_div(b.x, 1, w3.x, MPFR_RNDN);
+            quadratic(d, one, b, zero, omega);
+            multiply(h, d);
+        }
+        corner(w.f4, w4);
+        mpfr_set_str(q.x, w.q4, 10, MPFR_RNDN);
+        mpfr_mul(b.x, q.x, w4.x, MPFR_RNDN);
+        mpfr_ui_div(b.x, 1, b.x, MPFR_RNDN);
+        mpfr_sqr(c.x, w4.x, MPFR_RNDN);
+        mpfr_ui_div(c.x, 1, c.x, MPFR_RNDN);
+        quadratic(d, one, b, c, omega);
+        divide(h, d);
+    }
+    if (*w.f5 != 0) { // (1 + s/(Q5 w5) + s²/w5²) / (1 + s/(Q6 w6) + s²/w6²) (w5 / w6)²
+        Big w5, w6, q;
+        corner(w.f5, w5);
+        corner(w.f6, w6);
+        mpfr_set_str(q.x, w.q5, 10, MPFR_RNDN);
+        mpfr_mul(b.x, q.x, w5.x, MPFR_RNDN);
+        mpfr_ui_div(b.x, 1, b.x, MPFR_RNDN);
+        mpfr_sqr(c.x, w5.x, MPFR_RNDN);
+        mpfr_ui_div(c.x, 1, c.x, MPFR_RNDN);
+        quadratic(d, one, b, c, omega);
+        multiply(h, d);
+        mpfr_set_str(q.x, w.q6, 10, MPFR_RNDN);
+        mpfr_mul(b.x, q.x, w6.x, MPFR_RNDN);
+        mpfr_ui_div(b.x, 1, b.x, MPFR_RNDN);
+        mpfr_sqr(c.x, w6.x, MPFR_RNDN);
+        mpfr_ui_div(c.x, 1, c.x, MPFR_RNDN);
+        quadratic(d, one, b, c, omega);
+        divide(h, d);
+        mpfr_div(a.x, w5.x, w6.x, MPFR_RNDN);
+        mpfr_sqr(a.x, a.x, MPFR_RNDN);
+        mpfr_mul(h.re.x, h.re.x, a.x, MPFR_RNDN);
+        mpfr_mul(h.im.x, h.im.x, a.x, MPFR_RNDN);
+    }
+    mpfr_hypot(factor.x, h.re.x, h.im.x, MPFR_RNDN);
+    Big k(w.k);
+    mpfr_mul(factor.x, factor.x, k.x, MPFR_RNDN);
+}
+
+std::string wideText(WideReal x)
+{
+    char text[maxWideTextLength];
+    return std::string(text, wideRealToText(x, text));
+}
+
+} // namespace
+
+// Values to values (--to-unit): any unit to any other, any amplitudes, at a frequency
+// where the quantities differ.
+TEST(MpfrAgreement, ValuesToValues)
+{
+    std::mt19937_64 random(5);
+    Tally tally{"values to values"};
+    for (int i = 0; i < casesPerConversion; ++i) {
+        const Size& from = pick(random, allUnits);
+        const Size& to = pick(random, allUnits);
+        LevelSetup setup;
+        setup.direction = LevelDirection::valuesToValues;
+        setup.unit = findUnit(from.text);
+        setup.toUnit = findUnit(to.text);
+        setup.amplitude = static_cast<Amplitude>(random() % 3);
+        setup.toAmplitude = static_cast<Amplitude>(random() % 3);
+        const std::string frequency = scientific(random, -1, 4);
+        const int k = to.order - from.order;
+        setup.fixedFrequency = k != 0 && random() % 2 == 0;
+        if (setup.fixedFrequency)
+            (void)readWholeDecimal(frequency, '.', setup.frequency);
+        const std::string value = scientific(random, -250, 250);
+        Big exact(value), in(from.si), out(to.si), a, b;
+        amplitudeOf(setup.amplitude, a);
+        amplitudeOf(setup.toAmplitude, b);
+        mpfr_mul(exact.x, exact.x, in.x, MPFR_RNDN);
+        mpfr_div(exact.x, exact.x, a.x, MPFR_RNDN);
+        mpfr_mul(exact.x, exact.x, b.x, MPFR_RNDN);
+        mpfr_div(exact.x, exact.x, out.x, MPFR_RNDN);
+        if (k != 0) {
+            Big w, f(frequency);
+            mpfr_const_pi(w.x, MPFR_RNDN);
+            mpfr_mul_ui(w.x, w.x, 2, MPFR_RNDN);
+            mpfr_mul(w.x, w.x, f.x, MPFR_RNDN);
+            mpfr_pow_si(w.x, w.x, k, MPFR_RNDN);
+            mpfr_mul(exact.x, exact.x, w.x, MPFR_RNDN);
+        }
+        WideReal x, f;
+        (void)readWholeDecimal(value, '.', x);
+        (void)readWholeDecimal(frequency, '.', f);
+        const LevelResult result = LevelConversion(setup).convert(x, f);
+        tally.add(result.kind == LevelResult::ok ? wideText(result.value) : "(no result)", exact,
+                  value + " " + from.text + " in " + to.text + " at " + frequency + " Hz");
+    }
+}
+
+// Accelerations weighted by each of the nine, from 0.01 Hz to 10 kHz, against the factors
+// evaluated as complex numbers.
+TEST(MpfrAgreement, Weightings)
+{
+    std::mt19937_64 random(6);
+    Tally tally{"weighted values"};
+    for (int i = 0; i < casesPerConversion; ++i) {
+        const Table3& w = pick(random, table3);
+        LevelSetup setup;
+        setup.direction = LevelDirection::valuesToValues;
+        setup.unit = setup.toUnit = findUnit("m/s2");
+        setup.weighting = findWeighting(w.name);
+        const std::string frequency = scientific(random, -2, 3);
+        const std::string value = scientific(random, -100, 100);
+        WideReal x, f;
+        (void)readWholeDecimal(value, '.', x);
+        (void)readWholeDecimal(frequency, '.', f);
+        Big exact(value), factor;
+        weightingOf(w, frequency, factor);
+        mpfr_mul(exact.x, exact.x, factor.x, MPFR_RNDN);
+        const LevelResult result = LevelConversion(setup).convert(x, f);
+        tally.add(result.kind == LevelResult::ok ? wideText(result.value) : "(no result)", exact,
+                  value + " m/s2 " + w.name + " at " + frequency + " Hz");
+    }
+}
+
+// The totals as the command line forms them, from each line's energy (LevelConversion's):
+// 10 lg of the sum, mean or duration-weighted mean of W(f)² 10^(L/10) for levels weighted
+// at their band's frequency; the square root of those of v² for values; A(8); the total VDV.
+TEST(MpfrAgreement, Totals)
+{
+    std::mt19937_64 random(7);
+    Tally levelsTally{"weighted sums, means and Leq of levels"};
+    Tally valuesTally{"RMS sums, means and Leq of values"};
+    Tally exposureTally{"A(8) and total VDV"};
+    for (int i = 0; i < casesPerConversion / 4; ++i) {
+        const int n = 1 + static_cast<int>(random() % 20);
+        const int kind = static_cast<int>(random() % 3); // sum, mean, Leq
+        const Table3& w = pick(random, table3);
+        LevelSetup levelSetup, valueSetup;
+        std::string error;
+        levelSetup.direction = LevelDirection::levelsToLevels;
+        EXPECT_TRUE(readReference("iso-a", '.', levelSetup.reference, error));
+        levelSetup.toReference = levelSetup.reference;
+        levelSetup.weighting = findWeighting(w.name);
+        valueSetup.direction = LevelDirection::valuesToValues;
+        valueSetup.unit = valueSetup.toUnit = findUnit("mm/s");
+        const LevelConversion levelConversion(levelSetup), valueConversion(valueSetup);
+        EnergyTotal levelTotal, valueTotal, doseTotal, vdvTotal;
+        Big levelSum, valueSum, hoursSum, doseSum, vdvSum;
+        for (Big* sum : {&levelSum, &valueSum, &hoursSum, &doseSum, &vdvSum})
+            mpfr_set_ui(sum->x, 0, MPFR_RNDN);
+        std::string what = w.name + std::string(": ");
+        for (int j = 0; j < n; ++j) {
+            const std::string level = decimal(random, -50, 200, 3);
+            const std::string frequency = scientific(random, -1, 3);
+            const std::string value = scientific(random, -3, 3);
+            const std::string hours = decimal(random, 1, 10, 2); // never 0
+            what += level + "@" + frequency + "/" + value + "/" + hours + " ";
+            WideReal l, f, v, t;
+            (void)readWholeDecimal(level, '.', l);
+            (void)readWholeDecimal(frequency, '.', f);
+            (void)readWholeDecimal(value, '.', v);
+            (void)readWholeDecimal(hours, '.', t);
+            const LevelResult e = levelConversion.energy(l, f);
+            const LevelResult square = valueConversion.energy(v, {});
+            ASSERT_EQ(e.kind, LevelResult::ok);
+            if (kind == 2) {
+                levelTotal.add(e.value, t);
+                valueTotal.add(square.value, t);
+            } else {
+                levelTotal.add(e.value);
+                valueTotal.add(square.value);
+            }
+            doseTotal.add(v * v, t);
+            vdvTotal.add((v * v) * (v * v));
+            Big bl(level), bv(value), bt(hours), x, factor;
+            mpfr_div_ui(x.x, bl.x, 10, MPFR_RNDN);
+            mpfr_exp10(x.x, x.x, MPFR_RNDN);
+            weightingOf(w, frequency, factor);
+            mpfr_sqr(factor.x, factor.x, MPFR_RNDN);
+            mpfr_mul(x.x, x.x, factor.x, MPFR_RNDN);
+            if (kind == 2)
+                mpfr_mul(x.x, x.x, bt.x, MPFR_RNDN);
+            mpfr_add(levelSum.x, levelSum.x, x.x, MPFR_RNDN);
+            mpfr_sqr(x.x, bv.x, MPFR_RNDN);
+            mpfr_mul(bv.x, x.x, bt.x, MPFR_RNDN);
+            mpfr_add(doseSum.x, doseSum.x, bv.x, MPFR_RNDN);
+            if (kind == 2)
+                mpfr_set(x.x, bv.x, MPFR_RNDN);
+            mpfr_add(valueSum.x, valueSum.x, x.x, MPFR_RNDN);
+            mpfr_add(hoursSum.x, hoursSum.x, bt.x, MPFR_RNDN);
+            Big v4(value);
+            mpfr_pow_ui(v4.x, v4.x, 4, MPFR_RNDN);
+            mpfr_add(vdvSum.x, vdvSum.x, v4.x, MPFR_RNDN);
+        }
+        WideReal energy = levelTotal.energy, squares = valueTotal.energy;
+        if (kind == 1) {
+            energy = energy / static_cast<Extended>(n);
+            squares = squares / static_cast<Extended>(n);
+            mpfr_div_ui(levelSum.x, levelSum.x, static_cast<unsigned long>(n), MPFR_RNDN);
+            mpfr_div_ui(valueSum.x, valueSum.x, static_cast<unsigned long>(n), MPFR_RNDN);
+        } else if (kind == 2) {
+            energy = energy / levelTotal.duration;
+            squares = squares / valueTotal.duration;
+            mpfr_div(levelSum.x, levelSum.x, hoursSum.x, MPFR_RNDN);
+            mpfr_div(valueSum.x, valueSum.x, hoursSum.x, MPFR_RNDN);
+        }
+        mpfr_log10(levelSum.x, levelSum.x, MPFR_RNDN);
+        mpfr_mul_ui(levelSum.x, levelSum.x, 10, MPFR_RNDN);
+        levelsTally.add(wideText(energyDecibels(energy)), levelSum, what);
+        mpfr_sqrt(valueSum.x, valueSum.x, MPFR_RNDN);
+        valuesTally.add(wideText(squareRoot(squares)), valueSum, what);
+        mpfr_div_ui(doseSum.x, doseSum.x, 8, MPFR_RNDN);
+        mpfr_sqrt(doseSum.x, doseSum.x, MPFR_RNDN);
+        exposureTally.add(wideText(dailyExposure(doseTotal.energy)), doseSum, what);
+        mpfr_rootn_ui(vdvSum.x, vdvSum.x, 4, MPFR_RNDN);
+        exposureTally.add(wideText(totalDoseValue(vdvTotal.energy)), vdvSum, what);
     }
 }
