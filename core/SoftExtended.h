@@ -280,6 +280,7 @@ public:
 
     // Shown as the nearest 64-bit real, in test messages and the like.
     template <typename Stream>
+    requires requires { typename Stream::char_type; }
     friend auto operator<<(Stream& out, SoftExtended x) -> decltype(out << 1.0)
     {
         return out << x.toDouble();
