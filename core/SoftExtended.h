@@ -102,6 +102,23 @@ public:
     // was lost is ORed into bit 0. Gradual underflow, overflow to infinity.
     static constexpr SoftExtended round(bool negative, int e, soft::u128 m)
     {
+        const int normal = e + soft::exponentBias;
+        if (m != 0 && normal > 0 && normal < soft::maxExponent - 1) { // stays finite and normal
+            auto high = static_cast<std::uint64_t>(m >> 64);
+            const auto low = static_cast<std::uint64_t>(m);
+            int biased = normal;
+            if (low > soft::topBit || (low == soft::topBit && (high & 1) != 0)) {
+                if (++high == 0) {
+                    high = soft::topBit;
+                    ++biased;
+                }
+            }
+            return fromBits(high, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased));
+        }
+        return roundAny(negative, e, m);
+    }
+    [[gnu::noinline]] static constexpr SoftExtended roundAny(bool negative, int e, soft::u128 m)
+    {
         const std::uint16_t sign = negative ? 0x8000 : 0;
         if (m == 0)
             return zero(negative);
@@ -222,6 +239,11 @@ public:
             return __builtin_bit_cast(
                 double, sign | (bits >= 0x7FF0000000000000 ? 0x7FF0000000000000 : bits));
         }
+        return toDoubleAny();
+    }
+    [[gnu::noinline]] constexpr double toDoubleAny() const
+    {
+        const std::uint64_t sign = negative() ? std::uint64_t{1} << 63 : 0;
         if (biasedExponent() == soft::maxExponent) {
             if (isInfinite())
                 return __builtin_bit_cast(double, sign | 0x7FF0000000000000);
@@ -328,6 +350,11 @@ public:
             }
             return round(negative, e, p);
         }
+        return multiplyAny(a, b);
+    }
+    [[gnu::noinline]] static constexpr SoftExtended multiplyAny(SoftExtended a, SoftExtended b)
+    {
+        const bool negative = a.negative() != b.negative();
         if (a.isNaN() || b.isNaN())
             return propagate(a, b);
         if (a.isInfinite() || b.isInfinite()) {
@@ -535,6 +562,13 @@ private:
         if (a.isNormal() && b.isNormal())
             return addMagnitudes(na, a.biasedExponent() - soft::exponentBias, a.significand, nb,
                                  b.biasedExponent() - soft::exponentBias, b.significand);
+        return addAny(a, b, subtract);
+    }
+    [[gnu::noinline]] static constexpr SoftExtended addAny(SoftExtended a, SoftExtended b,
+                                                           bool subtract)
+    {
+        const bool na = a.negative();
+        const bool nb = b.negative() != subtract;
         if (a.isNaN() || b.isNaN())
             return propagate(a, b);
         if (a.isInfinite() || b.isInfinite()) {

@@ -35,22 +35,31 @@ std::int64_t nearestWhole(Wide w)
     return w.neg ? -n : n;
 }
 
-// (e^y - 1) / y for |y| <= ln2/128, within 2^-79: 1 + y/2 + y^2 q(y), q's coefficients
-// 1/3!, 1/4!, ... 1/9! in units of 2^-66, y in units of 2^-71.
+// (e^y - 1) / y for |y| <= ln2/128, within 2^-79: 1 + y/2 + y^2 q(y) in fixed point, q's
+// coefficients 1/3!, 1/4!, ... 1/9! in units of 2^-66, y in units of 2^-71, the sum in
+// units of 2^-126.
 Wide quickExpm1Factor(Wide y)
 {
     static constexpr std::uint64_t q[7] = {
         12297829382473034411u, 3074457345618258603u, 614891469123651721u, 102481911520608620u,
         14640273074372660u,    1830034134296583u,    203337126032954u};
-    const int shift = 127 - 71 - y.e; // |y| 2^71 = m >> shift
+    const int shift = 127 - 71 - y.e; // |y| 2^71 = m >> shift, shift >= 64
     const std::uint64_t ym = shift >= 128 ? 0 : static_cast<std::uint64_t>(y.m >> shift);
     std::uint64_t acc = q[6];
     for (int i = 5; i >= 0; --i) {
         const auto step = static_cast<std::uint64_t>((static_cast<u128>(acc) * ym) >> 71);
         acc = y.neg ? q[i] - step : q[i] + step;
     }
-    const Wide half = Wide::raw(y.m, y.e - 1, y.neg);
-    return (one + half) + (y * y) * normalizedWide(acc, 127 - 66, false);
+    // y^2 q: (ym^2, units of 2^-142) * (acc, 2^-66) in units of 2^-126, a shift of 82.
+    const u128 square = static_cast<u128>(ym) * ym;
+    const u128 high = static_cast<u128>(static_cast<std::uint64_t>(square >> 64)) * acc;
+    const u128 low = static_cast<u128>(static_cast<std::uint64_t>(square)) * acc;
+    const u128 squared = (high + (low >> 64)) >> 18;
+    const int halfShift = 2 - y.e; // |y| / 2 in units of 2^-126
+    const u128 half = halfShift >= 128 ? 0 : y.m >> halfShift;
+    const u128 unit = static_cast<u128>(1) << 126;
+    const u128 sum = (y.neg ? unit - half : unit + half) + squared;
+    return normalizedWide(sum, 1, false);
 }
 
 // ln(1 + r) for |r| <= 2^-7.
