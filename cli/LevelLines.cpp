@@ -234,7 +234,7 @@ bool LevelLines::run(std::string_view lineUtf8, LineFault fault, unsigned long l
             return fail(number, numberColumn, input, conversionReason(velocity, text), out, err);
         result = conversion_.convertToolVelocity(velocity.value, frequency);
         // The tool's own velocity, untouched: its own text, as the tool writes it.
-        if (result.kind == levels::LevelResult::ok && result.value.lo == 0.0L &&
+        if (result.kind == levels::LevelResult::ok && result.value.lo == 0.0 &&
             result.value.hi == velocity.value) {
             result.kind = levels::LevelResult::toolVelocity;
             result.value.hi = velocity.value;

@@ -1,7 +1,7 @@
 // The engine's state from one evaluation to the next, the arguments it reads, and an
 // evaluation or a change of settings asked for while one is in progress.
 #include "core/ExactPrecision.h"
-#include "core/X87.h"
+#include "core/ExtendedFunctions.h"
 #include "tests/expr/Tables.h"
 
 #include <functional>
@@ -224,6 +224,7 @@ TEST(Engine, SourceThatThrowsLeavesTheEngineFree)
             FormulaEngine engine;
             engine.setUp({1, formula, 0.0, false});
             Throwing throwing;
+#if defined(__x86_64__) || defined(__i386__)
             // Started at 53-bit precision, the thread gets that word back.
             const std::uint16_t before = ExactPrecision::read();
             ExactPrecision::write(0x027F);
@@ -231,6 +232,9 @@ TEST(Engine, SourceThatThrowsLeavesTheEngineFree)
             const std::uint16_t after = ExactPrecision::read();
             ExactPrecision::write(before);
             EXPECT_EQ(after, 0x027F);
+#else
+            EXPECT_THROW(engine.evaluate(throwing, reading), std::runtime_error);
+#endif
             EXPECT_FALSE(engine.evaluating());
             EXPECT_EQ(engine.setFormula("%1 * 2"), errNone);
             const std::vector<double> args = {4};
@@ -246,7 +250,7 @@ TEST(Engine, DegreesArePiOver180StoredIn64Bits)
 {
     FormulaEngine engine;
     EXPECT_EQ(engine.setUseDegrees(true), errNone);
-    EXPECT_EQ(engine.angleFactor(), static_cast<double>(fpu::x87::pi() / 180.0L));
+    EXPECT_EQ(engine.angleFactor(), static_cast<double>(fpu::pi() / 180.0_x));
     engine.setUseDegrees(false);
     EXPECT_EQ(engine.angleFactor(), 1.0);
 }
