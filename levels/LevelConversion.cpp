@@ -75,7 +75,7 @@ LevelConversion::LevelConversion(const LevelSetup& setup) : setup_(setup)
     constantPerHertz_ = timesFrequencyFactor(constant_, one);
     if (setup.fixedFrequency && from_ != to_ && setup.frequency.hi > 0.0_x)
         fixedFactor_ = timesFrequencyFactor(constant_, setup.frequency);
-    if (setup.fixedFrequency && setup.weighting != nullptr && setup.frequency.hi > 0.0L)
+    if (setup.fixedFrequency && setup.weighting != nullptr && setup.frequency.hi > 0.0_x)
         fixedFactor_ = fixedFactor_ * weightingFactor(*setup.weighting, setup.frequency);
     if (setup.direction == LevelDirection::levelsToLevels && !in.toolFormula &&
         !setup.toReference.toolFormula)

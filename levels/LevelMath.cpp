@@ -60,7 +60,7 @@ WideReal squareRoot(WideReal x)
 {
     if (!(x.hi > Extended(0)))
         return {Extended(0), Extended(0)};
-    const Extended r = x87::squareRoot(x.hi);
+    const Extended r = fpu::squareRoot(x.hi);
     const WideReal remainder = x + -twoProduct(r, r);
     return fastTwoSum(r, remainder.hi / (Extended(2) * r));
 }
