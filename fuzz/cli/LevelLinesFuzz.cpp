@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
         std::string out, err;
-        const bool ok = runner.run(rest.substr(0, end), LineFault::none, ++number, out, err);
+        const bool ok =
+            runner.run(rest.substr(0, end), vibroconv::LineFault::none, ++number, out, err);
         if (ok != err.empty())
             std::abort(); // a message exactly when there is no result
         if (!ok && (lineCount(err) != 1 || !err.starts_with("vibroconv-cli: line ")))
