@@ -3,8 +3,8 @@
 // image, and each paint of its window copies it to the screen.
 #pragma once
 
+#include "core/PixelImage.h"
 #include "core/TColor.h"
-#include "led/PixelImage.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 namespace flowkit {
 
-void CaretWatch::eventBegins(int caret)
+void CaretWatch::inputBegins(int caret)
 {
     if (depth_++ > 0)
         return;
@@ -15,7 +15,7 @@ void CaretWatch::textChanged()
     changed_ = true;
 }
 
-bool CaretWatch::eventEnds(int caret)
+bool CaretWatch::inputEnds(int caret)
 {
     if (depth_ == 0 || --depth_ > 0)
         return false;

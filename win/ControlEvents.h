@@ -1,6 +1,7 @@
 // Inside the window layer: what a control does with the events of its native window that
 // every kind of control has (its size, the mouse, the focus, its text's face, the keys of
 // keyboard navigation). Each kind of control derives its own and adds what is its own.
+// Every control's behaviour, so TControl.cpp implements it.
 #pragma once
 
 #include "win/Native.h"

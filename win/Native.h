@@ -13,13 +13,17 @@
 // text (setText, text) and a box's positions are UTF-16 units as the system holds them; every
 // other text is Windows-1251 bytes, as the layer holds it.
 //
-// A native window can go before the object that stands for it (a parent's window takes its
-// children along); exists() then answers false, and the layer asks nothing else of it.
+// Ownership: each control of the layer owns its native window and the events object it
+// reports to, and destroys the window once, before those events. A native window can go
+// before the object that stands for it (a parent's window takes its children along);
+// exists() then answers false, and the layer asks nothing else of it. The layer keeps every
+// setting it gives a window and gives them all to a window when it is made: a window
+// starts as its create function below describes it.
 #pragma once
 
+#include "core/PixelImage.h"
 #include "core/TColor.h"
 #include "core/TFontRec.h"
-#include "led/PixelImage.h"
 #include "win/ControlStyles.h"
 
 #include <bitset>
@@ -96,7 +100,9 @@ protected:
 class NativeWindow
 {
 public:
-    // Destroys the window when it is still there, and its children with it.
+    // Destroys the window when it is still there, and its children with it. The window
+    // reports nothing to its own events on the way (they may already be half gone); its
+    // children still report to theirs.
     virtual ~NativeWindow() = default;
     virtual bool exists() const = 0;
 
@@ -204,7 +210,8 @@ public:
 };
 
 // New windows: hidden forms with a sizeable border, the other kinds as visible children
-// of `parent`'s window. Each reports to `events`, which outlives it.
+// of `parent`'s window; enabled, the system's cursor, no hint, no accessible name, no tab
+// stop, no edge, an empty text. Each reports to `events`, which outlives it.
 std::unique_ptr<NativeForm> createForm(NativeEvents& events, bool mainForm);
 std::unique_ptr<NativeBox> createBox(NativeWindow& parent, NativeEvents& events, bool multiLine);
 std::unique_ptr<NativeLabel> createLabel(NativeWindow& parent, NativeEvents& events);

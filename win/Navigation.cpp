@@ -1,7 +1,5 @@
 #include "win/Navigation.h"
 
-#include "win/TEdit.h"
-
 #include <algorithm>
 
 namespace flowkit {
@@ -26,7 +24,7 @@ bool showsOnForm(const TControl& control)
 
 bool canTakeFocus(const TControl& control)
 {
-    return showsOnForm(control) && control.enabled();
+    return nativeOf(control) && showsOnForm(control) && control.enabled();
 }
 
 } // namespace
@@ -53,7 +51,7 @@ bool Navigation::keyPressed(TControl* from, NavigationKey key, bool shift, bool 
 {
     if (!on_ || controlOrAlt)
         return false;
-    const bool singleLine = dynamic_cast<const TEdit*>(from) != nullptr;
+    const bool singleLine = implOf(*from).lineBox;
     int step = 0;
     switch (key) {
     case NavigationKey::tab:

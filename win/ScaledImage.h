@@ -1,7 +1,7 @@
 // A picture made at 96 dots per inch, shown on a display scaled above 100 %.
 #pragma once
 
-#include "led/PixelImage.h"
+#include "core/PixelImage.h"
 
 namespace flowkit {
 

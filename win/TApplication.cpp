@@ -74,26 +74,26 @@ void TApplication::setIdentity(const std::string& name, const std::string& deskt
     setProgramIdentity(name, desktopEntry);
 }
 
-TApplication::TApplication(int& argc, char** argv) : d_(std::make_unique<Impl>())
+TApplication::TApplication(int& argc, char** argv) : impl_(std::make_unique<Impl>())
 {
-    d_->native = startWindowSystem(argc, argv, *d_);
+    impl_->native = startWindowSystem(argc, argv, *impl_);
     // A modal box owned by the main form while there is one, so that the desktop keeps it
     // above that window and that window takes no input until it is closed; before any form
     // exists (the information switch) it has no owner.
-    d_->previousHook =
+    impl_->previousHook =
         setMessageBoxHook([this](const std::string& text, const std::string& caption) {
             const TForm* owner = TForm::mainForm();
-            d_->native->showMessageBox(text, caption, owner ? nativeOf(*owner) : nullptr);
+            impl_->native->showMessageBox(text, caption, owner ? nativeOf(*owner) : nullptr);
         });
-    TForm::setMainFormObserver(d_.get());
+    TForm::setMainFormObserver(impl_.get());
     theApplication = this;
 }
 
 TApplication::~TApplication()
 {
     TForm::setMainFormObserver(nullptr);
-    setMessageBoxHook(std::move(d_->previousHook));
-    d_->destroyWindow();
+    setMessageBoxHook(std::move(impl_->previousHook));
+    impl_->destroyWindow();
     theApplication = nullptr;
 }
 
@@ -104,22 +104,22 @@ TApplication* TApplication::instance()
 
 void TApplication::createWindow()
 {
-    if (d_->windowExists || !d_->native->createWindow())
+    if (impl_->windowExists || !impl_->native->createWindow())
         return;
-    d_->windowExists = true;
-    d_->terminated = false;
-    ++d_->windowGeneration;
+    impl_->windowExists = true;
+    impl_->terminated = false;
+    ++impl_->windowGeneration;
 }
 
 void TApplication::setIcon(const std::string& name)
 {
-    if (d_->native->setIcon(name))
-        d_->hasIcon = true;
+    if (impl_->native->setIcon(name))
+        impl_->hasIcon = true;
 }
 
 bool TApplication::hasIcon() const
 {
-    return d_->hasIcon;
+    return impl_->hasIcon;
 }
 
 TForm* TApplication::mainForm() const
@@ -129,49 +129,49 @@ TForm* TApplication::mainForm() const
 
 void TApplication::run()
 {
-    d_->running = true;
+    impl_->running = true;
     createWindow();
-    while (!d_->terminated)
-        if (d_->native->runLoop())
-            d_->terminated = true;
-    d_->running = false;
-    d_->destroyWindow();
+    while (!impl_->terminated)
+        if (impl_->native->runLoop())
+            impl_->terminated = true;
+    impl_->running = false;
+    impl_->destroyWindow();
 }
 
 void TApplication::terminate()
 {
-    d_->quit();
+    impl_->quit();
 }
 
 bool TApplication::running() const
 {
-    return d_->running;
+    return impl_->running;
 }
 
 bool TApplication::terminated() const
 {
-    return d_->terminated;
+    return impl_->terminated;
 }
 
 void TApplication::processMessages()
 {
-    if (d_->native->processMessages())
-        d_->endLoop();
+    if (impl_->native->processMessages())
+        impl_->endLoop();
 }
 
 int TApplication::screenWidth() const
 {
-    return d_->native->screenSize().width;
+    return impl_->native->screenSize().width;
 }
 
 int TApplication::screenHeight() const
 {
-    return d_->native->screenSize().height;
+    return impl_->native->screenSize().height;
 }
 
 void TApplication::setHintFont(const TFontRec& font)
 {
-    d_->native->setHintFont(font);
+    impl_->native->setHintFont(font);
 }
 
 } // namespace flowkit

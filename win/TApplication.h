@@ -65,7 +65,7 @@ public:
     struct Impl;
 
 private:
-    std::unique_ptr<Impl> d_;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace flowkit

@@ -1,9 +1,11 @@
 // Every control's behaviour, whatever the window system: the settings as they were given,
-// applied to the native window while there is one; the tab stops; the change reports of
-// the client size.
+// applied to the native window while there is one and all of them when it is made; the
+// native window's and its events' life; the tab stops; the change reports of the client
+// size.
 #include "win/TControlImpl.h"
 
 #include "core/Cp1251.h"
+#include "win/ControlEvents.h"
 #include "win/FontFaces.h"
 #include "win/SystemColors.h"
 
@@ -38,7 +40,7 @@ void applyColors(TControl::Impl& d)
 
 TControl::Impl& implOf(const TControl& control)
 {
-    return *control.d_;
+    return *control.impl_;
 }
 
 NativeWindow* nativeOf(const TControl& control)
@@ -83,84 +85,155 @@ void reportResize(TControl& control)
         control.onResize();
 }
 
-TControl::TControl(TControl* parent) : d_(std::make_unique<Impl>())
+// What every control does with the events of its native window.
+
+void ControlEvents::resized()
 {
-    d_->parent = parent;
-    d_->form = parent ? parent->form() : nullptr;
-    d_->tabStops = parent ? parent->d_->childTabStops : nullptr;
-    d_->childTabStops = d_->tabStops;
-    d_->serial = nextSerial++;
+    reportResize(control_);
 }
 
+void ControlEvents::mouseEntered()
+{
+    if (control_.onMouseEnter)
+        control_.onMouseEnter();
+}
+
+void ControlEvents::mouseLeft()
+{
+    if (control_.onMouseLeave)
+        control_.onMouseLeave();
+}
+
+void ControlEvents::focusGained()
+{
+    if (TabStops* stops = implOf(control_).tabStops)
+        stops->focusGained(&control_);
+}
+
+// When the face the text is to be drawn in is no longer the one it is drawn in, the font
+// is made anew.
+void ControlEvents::textChanged(bool)
+{
+    const TControl::Impl& d = implOf(control_);
+    if (d.native && faceDrawsText(d.font.name, fromUnits(d.native->text())) != d.namedFace)
+        applyFont(control_);
+}
+
+bool ControlEvents::navigationKey(NavigationKey key, bool shift, bool controlOrAlt)
+{
+    const TControl::Impl& d = implOf(control_);
+    return d.tabStop && d.tabStops && d.tabStops->keyPressed(&control_, key, shift, controlOrAlt);
+}
+
+bool ControlEvents::navigationOn()
+{
+    const TControl::Impl& d = implOf(control_);
+    return d.tabStop && d.tabStops && d.tabStops->on();
+}
+
+TControl::TControl(TControl* parent) : impl_(std::make_unique<Impl>())
+{
+    impl_->parent = parent;
+    impl_->form = parent ? parent->form() : nullptr;
+    impl_->tabStops = parent ? parent->impl_->childTabStops : nullptr;
+    impl_->childTabStops = impl_->tabStops;
+    impl_->serial = nextSerial++;
+}
+
+// The one place a control's native window goes: it reports nothing to its own events on
+// the way, which go after it (its children may still report to theirs, and to the tab
+// stops the events keep).
 TControl::~TControl()
 {
-    if (d_->tabStop && d_->tabStops)
-        d_->tabStops->removeTabStop(this);
-    destroyWindow();
+    impl_->native.reset();
+    if (impl_->tabStop && impl_->tabStops)
+        impl_->tabStops->removeTabStop(this);
+    impl_->events.reset();
 }
 
 NativeWindow* TControl::parentWindow() const
 {
-    return d_->parent ? nativeOf(*d_->parent) : nullptr;
+    return impl_->parent ? nativeOf(*impl_->parent) : nullptr;
 }
 
-void TControl::attach(std::unique_ptr<NativeWindow> window, bool createdSunken)
+void TControl::setEvents(std::unique_ptr<ControlEvents> events)
 {
-    d_->native = std::move(window);
-    d_->createdSunken = createdSunken;
-    if (!nativeOf(*this))
+    impl_->events = std::move(events);
+}
+
+// A new window is as Native.h's create functions make it: what differs from that is given.
+void TControl::attachWindow(std::unique_ptr<NativeWindow> window, bool createdSunken)
+{
+    Impl& d = *impl_;
+    d.native = std::move(window);
+    d.createdSunken = createdSunken;
+    NativeWindow* w = nativeOf(*this);
+    if (!w)
         return;
     applyFont(*this);
-    d_->native->setEdge(edgeWidth(d_->look, createdSunken));
-    if (d_->parent)
-        d_->native->setVisible(d_->visible);
-}
-
-void TControl::destroyWindow()
-{
-    d_->native.reset();
+    w->setEdge(edgeWidth(d.look, createdSunken));
+    if (d.boundsGiven)
+        w->setBounds(d.bounds);
+    if (!d.enabled)
+        w->setEnabled(false);
+    if (d.cursor != Cursor::none)
+        w->setCursor(d.cursor);
+    if (!d.hint.empty())
+        w->setHint(d.hint);
+    if (!d.accessibleName.empty())
+        w->setAccessibleName(d.accessibleName);
+    if (d.tabStop)
+        w->setTabStop(true);
+    if (d.parent)
+        w->setVisible(d.visible);
+    if (d.boundsGiven)
+        reportResize(*this);
 }
 
 TControl* TControl::parent() const
 {
-    return d_->parent;
+    return impl_->parent;
 }
 
 TForm* TControl::form() const
 {
-    return d_->form;
+    return impl_->form;
 }
 
 void TControl::setBounds(int left, int top, int width, int height)
 {
+    impl_->bounds = {left, top, std::max(width, 0), std::max(height, 0)};
+    impl_->boundsGiven = true;
     if (NativeWindow* w = nativeOf(*this)) {
-        w->setBounds({left, top, std::max(width, 0), std::max(height, 0)});
+        w->setBounds(impl_->bounds);
         reportResize(*this);
     }
 }
 
+// The window's own bounds while it is there (the system may have moved it, or given a
+// form another frame); else those given.
 int TControl::left() const
 {
     const NativeWindow* w = nativeOf(*this);
-    return w ? w->bounds().left : 0;
+    return w ? w->bounds().left : impl_->bounds.left;
 }
 
 int TControl::top() const
 {
     const NativeWindow* w = nativeOf(*this);
-    return w ? w->bounds().top : 0;
+    return w ? w->bounds().top : impl_->bounds.top;
 }
 
 int TControl::width() const
 {
     const NativeWindow* w = nativeOf(*this);
-    return w ? w->bounds().width : 0;
+    return w ? w->bounds().width : impl_->bounds.width;
 }
 
 int TControl::height() const
 {
     const NativeWindow* w = nativeOf(*this);
-    return w ? w->bounds().height : 0;
+    return w ? w->bounds().height : impl_->bounds.height;
 }
 
 int TControl::clientWidth() const
@@ -177,51 +250,51 @@ int TControl::clientHeight() const
 
 void TControl::setColor(TColor color)
 {
-    d_->color = color;
+    impl_->color = color;
     if (nativeOf(*this))
-        applyColors(*d_);
+        applyColors(*impl_);
 }
 
 TColor TControl::color() const
 {
-    return d_->color;
+    return impl_->color;
 }
 
 void TControl::setFont(const TFontRec& font)
 {
-    d_->font = font;
+    impl_->font = font;
     applyFont(*this);
 }
 
 const TFontRec& TControl::font() const
 {
-    return d_->font;
+    return impl_->font;
 }
 
 void TControl::setLook(Look look)
 {
-    d_->look = look;
+    impl_->look = look;
     if (NativeWindow* w = nativeOf(*this)) {
-        w->setEdge(edgeWidth(look, d_->createdSunken));
+        w->setEdge(edgeWidth(look, impl_->createdSunken));
         reportResize(*this);
     }
 }
 
 Look TControl::look() const
 {
-    return d_->look;
+    return impl_->look;
 }
 
 void TControl::setVisible(bool on)
 {
-    d_->visible = on;
+    impl_->visible = on;
     if (NativeWindow* w = nativeOf(*this))
         w->setVisible(on);
 }
 
 bool TControl::visible() const
 {
-    return d_->visible;
+    return impl_->visible;
 }
 
 bool TControl::showing() const
@@ -232,81 +305,83 @@ bool TControl::showing() const
 
 void TControl::setEnabled(bool on)
 {
+    impl_->enabled = on;
     if (NativeWindow* w = nativeOf(*this))
         w->setEnabled(on);
 }
 
+// The window's answer while it is there (a system may count a window in a disabled one
+// as disabled too); else the setting.
 bool TControl::enabled() const
 {
     const NativeWindow* w = nativeOf(*this);
-    return w && w->enabled();
+    return w ? w->enabled() : impl_->enabled;
 }
 
 void TControl::setCursor(Cursor cursor)
 {
+    impl_->cursor = cursor;
     if (NativeWindow* w = nativeOf(*this))
         w->setCursor(cursor);
 }
 
 void TControl::setHint(const std::string& text)
 {
-    if (NativeWindow* w = nativeOf(*this)) {
-        d_->hint = text;
+    impl_->hint = text;
+    if (NativeWindow* w = nativeOf(*this))
         w->setHint(text);
-    }
 }
 
 std::string TControl::hint() const
 {
-    return nativeOf(*this) ? d_->hint : std::string();
+    return impl_->hint;
 }
 
 void TControl::setAccessibleName(const std::string& name)
 {
-    if (NativeWindow* w = nativeOf(*this)) {
-        d_->accessibleName = name;
+    impl_->accessibleName = name;
+    if (NativeWindow* w = nativeOf(*this))
         w->setAccessibleName(name);
-    }
 }
 
 std::string TControl::accessibleName() const
 {
-    return nativeOf(*this) ? d_->accessibleName : std::string();
+    return impl_->accessibleName;
 }
 
 void TControl::setTabStop(bool on)
 {
-    if (on == d_->tabStop)
+    if (on == impl_->tabStop)
         return;
-    d_->tabStop = on;
+    impl_->tabStop = on;
     if (NativeWindow* w = nativeOf(*this))
         w->setTabStop(on);
-    if (d_->tabStops) {
+    if (impl_->tabStops) {
         if (on)
-            d_->tabStops->addTabStop(this);
+            impl_->tabStops->addTabStop(this);
         else
-            d_->tabStops->removeTabStop(this);
+            impl_->tabStops->removeTabStop(this);
     }
 }
 
 bool TControl::tabStop() const
 {
-    return d_->tabStop;
+    return impl_->tabStop;
 }
 
 // A tab stop moves to its new place among its form's.
 void TControl::setTabOrder(int order)
 {
-    d_->tabOrder = order;
-    if (d_->tabStop && d_->tabStops) {
-        d_->tabStops->removeTabStop(this);
-        d_->tabStops->addTabStop(this);
+    impl_->tabOrder = order;
+    if (impl_->tabStop && impl_->tabStops) {
+        impl_->tabStops->removeTabStop(this);
+        impl_->tabStops->addTabStop(this);
     }
 }
 
 int TControl::tabOrder() const
 {
-    return d_->tabOrder;
+    return impl_->tabOrder;
 }
 
 void TControl::setFocus()

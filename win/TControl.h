@@ -13,6 +13,7 @@
 
 namespace flowkit {
 
+class ControlEvents;
 class NativeWindow;
 class TForm;
 
@@ -84,19 +85,33 @@ public:
 
 protected:
     explicit TControl(TControl* parent);
-    Impl& impl() const { return *d_; }
+    Impl& impl() const { return *impl_; }
     // The native window of the parent, which a control's own is made in; null when there
     // is none (a form, or a control whose parent's window has gone).
     NativeWindow* parentWindow() const;
-    // Gives the control its native window, made by the control's own class right after
-    // construction, and applies the settings kept so far.
-    void attach(std::unique_ptr<NativeWindow> window, bool createdSunken);
-    // Destroys the native window and its children's: the first thing each kind's
-    // destructor does, so that the window reports nothing to a control half gone.
-    void destroyWindow();
+    // Takes `events`, what the control does with the events of its native window (its
+    // kind's own included), as the control's own; returns them. Each kind's constructor
+    // gives them before it makes the window.
+    template <class Events> Events& adoptEvents(std::unique_ptr<Events> events)
+    {
+        Events& adopted = *events;
+        setEvents(std::move(events));
+        return adopted;
+    }
+    // Gives the control its native window, made by its kind's constructor, which keeps it
+    // as its kind in `kind`, and applies every setting kept so far. The control owns the
+    // window, and destroys it once, before its events, when it goes.
+    template <class Kind> void attach(Kind*& kind, std::unique_ptr<Kind> window, bool createdSunken)
+    {
+        kind = window.get();
+        attachWindow(std::move(window), createdSunken);
+    }
 
 private:
-    std::unique_ptr<Impl> d_;
+    void setEvents(std::unique_ptr<ControlEvents> events);
+    void attachWindow(std::unique_ptr<NativeWindow> window, bool createdSunken);
+
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace flowkit

@@ -1,5 +1,6 @@
-// Inside the window layer: what every control keeps whatever the window system, its native
-// window, and what the files of the layer share about controls.
+// Inside the window layer: what every control keeps whatever the window system (every
+// setting as it was given, its native window and the events object that window reports
+// to), and what the files of the layer share about controls.
 #pragma once
 
 #include "core/TColor.h"
@@ -39,17 +40,25 @@ struct TControl::Impl
     TabStops* childTabStops = nullptr;
     long serial = 0;            // creation order, for the tab stops
     bool createdSunken = false; // edit boxes are; labels, images and forms are not
+    bool lineBox = false;       // a single-line edit box: Up and Down move the focus too
+    // The settings, as given.
+    Bounds bounds;
+    bool boundsGiven = false;
     TColor color = clBtnFace;
     TFontRec font;
     bool namedFace = false; // the text is drawn in the face the font names (FontFaces.h)
     Look look = Look::keep;
     bool visible = true;
+    bool enabled = true;
+    Cursor cursor = Cursor::none;
     bool tabStop = false;
     int tabOrder = 0;
     std::string hint;
     std::string accessibleName;
     int reportedWidth = -1; // the client size last reported through onResize
     int reportedHeight = -1;
+    // The window goes first: it may report to the events until it has gone.
+    std::unique_ptr<ControlEvents> events;
     std::unique_ptr<NativeWindow> native;
 };
 

@@ -13,13 +13,13 @@ namespace flowkit {
 namespace {
 
 // The box holds a line break as "\n" alone where the layer's text has "\r\n".
-bool holdsBreaksAsLf(const TCustomEdit::BoxData& d, const NativeBox& box)
+bool holdsBreaksAsLf(const TCustomEdit::BoxEvents& d, const NativeBox& box)
 {
     return d.multiLine && box.lineBreak() == u"\n";
 }
 
 // What a line break of the box's text counts as in the layer's positions.
-int breakWidth(const TCustomEdit::BoxData& d, const NativeBox& box)
+int breakWidth(const TCustomEdit::BoxEvents& d, const NativeBox& box)
 {
     return holdsBreaksAsLf(d, box) ? 2 : 1;
 }
@@ -38,22 +38,17 @@ std::string cutToLimit(std::string text, int limit)
 }
 
 // The limit of the box: the one given, else the box's own (none in a multi-line box).
-int limitOf(const TCustomEdit::BoxData& d)
+int limitOf(const TCustomEdit::BoxEvents& d)
 {
     return d.maxLength > 0 ? d.maxLength : d.multiLine ? 0 : 32767;
 }
 
 } // namespace
 
-NativeBox* nativeBoxOf(const TCustomEdit& box)
-{
-    return dynamic_cast<NativeBox*>(nativeOf(box));
-}
-
-void TCustomEdit::BoxData::textChanged(bool edit)
+void TCustomEdit::BoxEvents::textChanged(bool edit)
 {
     ControlEvents::textChanged(edit);
-    const NativeBox* w = nativeBoxOf(box());
+    const NativeBox* w = box.nativeBox();
     if (ownChanges > 0 || !w)
         return;
     std::u16string now = w->text();
@@ -61,78 +56,92 @@ void TCustomEdit::BoxData::textChanged(bool edit)
         return;
     lastText = std::move(now);
     caret.textChanged();
-    if (box().onChange)
-        box().onChange();
+    if (box.onChange)
+        box.onChange();
 }
 
-TCustomEdit::TCustomEdit(TControl* parent, std::unique_ptr<BoxData> (*makeData)(TCustomEdit& box))
-    : TControl(parent), b_(makeData(*this))
+void TCustomEdit::BoxEvents::inputBegins()
 {
+    caret.inputBegins(box.selStart());
+}
+
+void TCustomEdit::BoxEvents::inputEnds()
+{
+    if (caret.inputEnds(box.selStart()))
+        box.caretMoved();
+}
+
+TCustomEdit::TCustomEdit(TControl* parent, bool multiLine)
+    : TControl(parent), events_(adoptEvents(std::make_unique<BoxEvents>(*this, multiLine)))
+{
+    impl().lineBox = !multiLine;
     if (NativeWindow* p = parentWindow())
-        attach(createBox(*p, *b_, b_->multiLine), true);
+        attach(window_, createBox(*p, events_, multiLine), true);
     setTabStop(true);
     setColor(clWindow);
     setMaxLength(0);
 }
 
-TCustomEdit::~TCustomEdit()
+NativeBox* TCustomEdit::nativeBox() const
 {
-    destroyWindow();
+    return window_ && window_->exists() ? window_ : nullptr;
 }
 
 std::string TCustomEdit::text() const
 {
-    const NativeBox* w = nativeBoxOf(*this);
+    const NativeBox* w = nativeBox();
     if (!w)
         return {};
     std::string text = fromUnits(w->text());
-    return holdsBreaksAsLf(*b_, *w) ? toCrLf(text) : text;
+    return holdsBreaksAsLf(events_, *w) ? toCrLf(text) : text;
 }
 
+// The text is what the native box holds, not a setting: without a box there is none, and
+// no change to report.
 void TCustomEdit::setText(const std::string& text)
 {
-    NativeBox* w = nativeBoxOf(*this);
+    NativeBox* w = nativeBox();
     if (!w)
         return;
     // Cut to the limit in the layer's characters, and given to the box as it holds them.
-    std::string shown = cutToLimit(b_->multiLine ? toCrLf(text) : text, limitOf(*b_));
-    if (holdsBreaksAsLf(*b_, *w))
+    std::string shown = cutToLimit(events_.multiLine ? toCrLf(text) : text, limitOf(events_));
+    if (holdsBreaksAsLf(events_, *w))
         shown = toLf(shown);
-    ++b_->ownChanges;
-    b_->caret.textChanged();
+    ++events_.ownChanges;
+    events_.caret.textChanged();
     w->setText(toUnits(shown));
-    b_->lastText = w->text();
-    --b_->ownChanges;
+    events_.lastText = w->text();
+    --events_.ownChanges;
     if (onChange)
         onChange();
 }
 
 int TCustomEdit::selStart() const
 {
-    const NativeBox* w = nativeBoxOf(*this);
+    const NativeBox* w = nativeBox();
     if (!w)
         return 0;
-    return fromUnitPosition(w->text(), w->selection().from, breakWidth(*b_, *w));
+    return fromUnitPosition(w->text(), w->selection().from, breakWidth(events_, *w));
 }
 
 int TCustomEdit::selLength() const
 {
-    const NativeBox* w = nativeBoxOf(*this);
+    const NativeBox* w = nativeBox();
     if (!w)
         return 0;
     const std::u16string text = w->text();
     const NativeBox::Selection s = w->selection();
-    const int width = breakWidth(*b_, *w);
+    const int width = breakWidth(events_, *w);
     return fromUnitPosition(text, s.to, width) - fromUnitPosition(text, s.from, width);
 }
 
 void TCustomEdit::setSelection(int start, int length)
 {
-    NativeBox* w = nativeBoxOf(*this);
+    NativeBox* w = nativeBox();
     if (!w)
         return;
     const std::u16string text = w->text();
-    const int width = breakWidth(*b_, *w);
+    const int width = breakWidth(events_, *w);
     start = std::max(start, 0);
     w->setSelection(toUnitPosition(text, start, width),
                     toUnitPosition(text, start + std::max(length, 0), width));
@@ -140,32 +149,33 @@ void TCustomEdit::setSelection(int start, int length)
 
 void TCustomEdit::setReadOnly(bool on)
 {
-    if (NativeBox* w = nativeBoxOf(*this))
+    events_.readOnly = on;
+    if (NativeBox* w = nativeBox())
         w->setReadOnly(on);
 }
 
 bool TCustomEdit::readOnly() const
 {
-    const NativeBox* w = nativeBoxOf(*this);
-    return w && w->readOnly();
+    const NativeBox* w = nativeBox();
+    return w ? w->readOnly() : events_.readOnly;
 }
 
 void TCustomEdit::setMaxLength(int length)
 {
-    b_->maxLength = std::max(length, 0);
-    if (NativeBox* w = nativeBoxOf(*this))
-        w->setMaxLength(limitOf(*b_));
+    events_.maxLength = std::max(length, 0);
+    if (NativeBox* w = nativeBox())
+        w->setMaxLength(limitOf(events_));
 }
 
 void TCustomEdit::setAlignment(Alignment alignment)
 {
-    if (NativeBox* w = nativeBoxOf(*this))
+    if (NativeBox* w = nativeBox())
         w->setAlignment(alignment);
 }
 
 void TCustomEdit::setHideSelection(bool on)
 {
-    if (NativeBox* w = nativeBoxOf(*this))
+    if (NativeBox* w = nativeBox())
         w->setHideSelection(on);
 }
 

@@ -13,11 +13,11 @@
 
 namespace flowkit {
 
+class NativeBox;
+
 class TCustomEdit : public TControl
 {
 public:
-    ~TCustomEdit() override;
-
     std::string text() const;
     // Replaces the text (cut to the maximum length) and puts the caret at its start.
     // Reports the change through onChange, once, before returning, even when the text is
@@ -47,15 +47,20 @@ public:
     std::function<void()> onChange;
 
     // Inside the window layer only.
-    struct BoxData;
+    struct BoxEvents;
 
 protected:
-    // `makeData` makes what the box keeps, its kind's own included, once the box is one.
-    TCustomEdit(TControl* parent, std::unique_ptr<BoxData> (*makeData)(TCustomEdit& box));
-    BoxData& data() const { return *b_; }
+    TCustomEdit(TControl* parent, bool multiLine);
+    BoxEvents& boxEvents() const { return events_; }
+    // The native box while it is there.
+    NativeBox* nativeBox() const;
+    // Single-line boxes: an event of the user's (a key, the mouse, the focus going or
+    // coming) moved the caret and left the text as it was.
+    virtual void caretMoved() {}
 
 private:
-    std::unique_ptr<BoxData> b_;
+    BoxEvents& events_;           // owned by TControl
+    NativeBox* window_ = nullptr; // likewise
 };
 
 } // namespace flowkit

@@ -12,7 +12,6 @@ class TEdit : public TCustomEdit
 {
 public:
     explicit TEdit(TControl* parent);
-    ~TEdit() override;
 
     // During the report of a change the user made, where the caret stood just before the
     // key, click or other event that made it; between events, where the last one left it.
@@ -20,6 +19,9 @@ public:
     // Called when an event (a key, the mouse, the focus going or coming) moved the caret
     // and left the text as it was; not for the program's own moves.
     std::function<void()> onCaretMove;
+
+protected:
+    void caretMoved() override;
 };
 
 } // namespace flowkit

@@ -16,52 +16,58 @@ namespace {
 TForm* theMainForm = nullptr;
 MainFormObserver* theObserver = nullptr;
 
-NativeForm* nativeFormOf(const TForm& form)
-{
-    return dynamic_cast<NativeForm*>(nativeOf(form));
-}
-
 } // namespace
 
-struct TForm::FormData final : ControlEvents
+// A form's events, and what they and the form keep: the navigation of its tab stops,
+// which its controls report to as long as its window is there, and the form's own
+// settings. A form is the main form until its events go, after its window.
+struct TForm::FormEvents final : ControlEvents
 {
-    explicit FormData(TForm& form) : ControlEvents(form) {}
+    explicit FormEvents(TForm& form) : ControlEvents(form), form(&form) {}
+    ~FormEvents() override
+    {
+        if (theMainForm == form) {
+            theMainForm = nullptr;
+            if (theObserver)
+                theObserver->mainFormDestroyed();
+        }
+    }
 
     bool activated() override { return navigation.formActivated(); }
-    bool closeRequested() override { return static_cast<TForm&>(control_).closeQuery(); }
+    bool closeRequested() override { return form->closeQuery(); }
 
+    TForm* const form;
     Navigation navigation;
     std::string caption;
     BorderStyle borderStyle = BorderStyle::sizeable;
     bool hasIcon = false;
 };
 
-TForm::TForm() : TControl(nullptr), f_(std::make_unique<FormData>(*this))
+TForm::TForm() : TControl(nullptr), events_(adoptEvents(std::make_unique<FormEvents>(*this)))
 {
     impl().form = this;
-    impl().childTabStops = &f_->navigation;
-    attach(createForm(*f_, theMainForm == nullptr), false);
+    impl().childTabStops = &events_.navigation;
+    attach(window_, createForm(events_, theMainForm == nullptr), false);
     if (!theMainForm)
         theMainForm = this;
 }
 
+// Controls that outlive their form (their windows go with its window) no longer have a
+// form to leave.
 TForm::~TForm()
 {
-    // Controls that outlive their form (their windows go with its window) no longer have
-    // a form to leave.
-    for (TControl* c : f_->navigation.tabStops()) {
+    for (TControl* c : events_.navigation.tabStops()) {
         Impl& d = implOf(*c);
         d.form = nullptr;
         d.tabStops = nullptr;
         d.childTabStops = nullptr;
     }
     impl().childTabStops = nullptr;
-    destroyWindow();
-    if (theMainForm == this) {
-        theMainForm = nullptr;
-        if (theObserver)
-            theObserver->mainFormDestroyed();
-    }
+}
+
+NativeForm* TForm::nativeForm() const
+{
+    return window_ && window_->exists() ? window_ : nullptr;
 }
 
 TForm* TForm::mainForm()
@@ -85,7 +91,7 @@ bool TForm::closeQuery()
 
 void TForm::setClientSize(int width, int height)
 {
-    if (NativeForm* w = nativeFormOf(*this)) {
+    if (NativeForm* w = nativeForm()) {
         w->setClientSize({std::max(width, 0), std::max(height, 0)});
         reportResize(*this);
     }
@@ -93,7 +99,7 @@ void TForm::setClientSize(int width, int height)
 
 void TForm::setCaption(const std::string& caption)
 {
-    f_->caption = caption;
+    events_.caption = caption;
     NativeWindow* w = nativeOf(*this);
     if (!w)
         return;
@@ -104,13 +110,13 @@ void TForm::setCaption(const std::string& caption)
 
 std::string TForm::caption() const
 {
-    return f_->caption;
+    return events_.caption;
 }
 
 void TForm::setBorderStyle(BorderStyle style)
 {
-    if (NativeForm* w = nativeFormOf(*this)) {
-        f_->borderStyle = style;
+    events_.borderStyle = style;
+    if (NativeForm* w = nativeForm()) {
         w->setBorderStyle(style, theMainForm == this || theMainForm == nullptr);
         reportResize(*this);
     }
@@ -118,37 +124,37 @@ void TForm::setBorderStyle(BorderStyle style)
 
 BorderStyle TForm::borderStyle() const
 {
-    return f_->borderStyle;
+    return events_.borderStyle;
 }
 
 void TForm::setIcon(const std::string& name)
 {
-    if (NativeForm* w = nativeFormOf(*this))
+    if (NativeForm* w = nativeForm())
         if (w->setIcon(name))
-            f_->hasIcon = true;
+            events_.hasIcon = true;
 }
 
 bool TForm::hasIcon() const
 {
-    return f_->hasIcon;
+    return events_.hasIcon;
 }
 
 void TForm::show()
 {
     setVisible(true);
-    if (NativeForm* w = nativeFormOf(*this))
+    if (NativeForm* w = nativeForm())
         w->activate();
 }
 
 void TForm::close()
 {
-    if (NativeForm* w = nativeFormOf(*this))
+    if (NativeForm* w = nativeForm())
         w->close();
 }
 
 void TForm::setKeyboardNavigation(bool on)
 {
-    f_->navigation.setOn(on);
+    events_.navigation.setOn(on);
 }
 
 } // namespace flowkit

@@ -11,6 +11,8 @@
 
 namespace flowkit {
 
+class NativeForm;
+
 constexpr int formFrameWidth = 3;
 constexpr int formTitleHeight = 19;
 
@@ -69,9 +71,12 @@ public:
 
 private:
     bool closeQuery();
+    // The native form while it is there.
+    NativeForm* nativeForm() const;
 
-    struct FormData;
-    std::unique_ptr<FormData> f_;
+    struct FormEvents;
+    FormEvents& events_;           // owned by TControl
+    NativeForm* window_ = nullptr; // likewise
 };
 
 } // namespace flowkit

@@ -9,18 +9,10 @@
 
 namespace flowkit {
 
-namespace {
-
-NativeImage* nativeImageOf(const TImageControl& image)
+// An image control's events, and what it keeps.
+struct TImageControl::ImageEvents final : ControlEvents
 {
-    return dynamic_cast<NativeImage*>(nativeOf(image));
-}
-
-} // namespace
-
-struct TImageControl::ImageData final : ControlEvents
-{
-    explicit ImageData(TImageControl& image) : ControlEvents(image) {}
+    explicit ImageEvents(TImageControl& image) : ControlEvents(image) {}
 
     PixelView picture() override { return source ? source() : PixelView{}; }
 
@@ -29,42 +21,42 @@ struct TImageControl::ImageData final : ControlEvents
 };
 
 TImageControl::TImageControl(TControl* parent)
-    : TControl(parent), i_(std::make_unique<ImageData>(*this))
+    : TControl(parent), events_(adoptEvents(std::make_unique<ImageEvents>(*this)))
 {
     if (NativeWindow* p = parentWindow())
-        attach(createImage(*p, *i_), false);
+        attach(window_, createImage(*p, events_), false);
 }
 
-TImageControl::~TImageControl()
+NativeImage* TImageControl::nativeImage() const
 {
-    destroyWindow();
+    return window_ && window_->exists() ? window_ : nullptr;
 }
 
 void TImageControl::setImageSource(std::function<PixelView()> source)
 {
-    i_->source = std::move(source);
+    events_.source = std::move(source);
     invalidate();
 }
 
 int TImageControl::imageWidth() const
 {
-    const NativeImage* w = nativeImageOf(*this);
+    const NativeImage* w = nativeImage();
     return w ? w->imageSize().width : 0;
 }
 
 int TImageControl::imageHeight() const
 {
-    const NativeImage* w = nativeImageOf(*this);
+    const NativeImage* w = nativeImage();
     return w ? w->imageSize().height : 0;
 }
 
 void TImageControl::setAccessibleText(const std::string& text)
 {
-    NativeImage* w = nativeImageOf(*this);
-    if (!w || text == i_->accessibleText)
+    if (text == events_.accessibleText)
         return;
-    i_->accessibleText = text;
-    w->setAccessibleValue(text);
+    events_.accessibleText = text;
+    if (NativeImage* w = nativeImage())
+        w->setAccessibleValue(text);
 }
 
 } // namespace flowkit

@@ -8,7 +8,7 @@
 // that it shows the same picture, only larger; at 100 % it is copied pixel for pixel.
 #pragma once
 
-#include "led/PixelImage.h"
+#include "core/PixelImage.h"
 #include "win/ScaledImage.h"
 #include "win/TControl.h"
 
@@ -18,11 +18,12 @@
 
 namespace flowkit {
 
+class NativeImage;
+
 class TImageControl : public TControl
 {
 public:
     explicit TImageControl(TControl* parent);
-    ~TImageControl() override;
 
     // Where each paint finds the image to show: the pixels must stay valid until the next
     // paint or until the source is replaced. No source, or a view without pixels, shows
@@ -40,8 +41,12 @@ public:
     void setAccessibleText(const std::string& text);
 
 private:
-    struct ImageData;
-    std::unique_ptr<ImageData> i_;
+    // The native image while it is there.
+    NativeImage* nativeImage() const;
+
+    struct ImageEvents;
+    ImageEvents& events_;           // owned by TControl
+    NativeImage* window_ = nullptr; // likewise
 };
 
 } // namespace flowkit

@@ -1,29 +1,23 @@
 #include "win/TMemo.h"
 
-#include "win/TCustomEditImpl.h"
+#include "win/Native.h"
 
 namespace flowkit {
 
-TMemo::TMemo(TControl* parent)
-    : TCustomEdit(parent, [](TCustomEdit& box) { return std::make_unique<BoxData>(box, true); })
+TMemo::TMemo(TControl* parent) : TCustomEdit(parent, true)
 {
     setWordWrap(true);
 }
 
-TMemo::~TMemo()
-{
-    destroyWindow();
-}
-
 void TMemo::setWordWrap(bool on)
 {
-    if (NativeBox* w = nativeBoxOf(*this))
+    if (NativeBox* w = nativeBox())
         w->setWordWrap(on);
 }
 
 void TMemo::setScrollBars(ScrollBars bars)
 {
-    if (NativeBox* w = nativeBoxOf(*this))
+    if (NativeBox* w = nativeBox())
         w->setScrollBars(bars);
 }
 

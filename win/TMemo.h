@@ -10,7 +10,6 @@ class TMemo : public TCustomEdit
 {
 public:
     explicit TMemo(TControl* parent);
-    ~TMemo() override;
 
     // On: long lines wrap at the right edge. Off: they run on.
     void setWordWrap(bool on);

@@ -7,76 +7,72 @@
 
 namespace flowkit {
 
-namespace {
-
-NativeLabel* nativeLabelOf(const TStaticText& label)
+// A label's events, and what the label keeps.
+struct TStaticText::LabelEvents final : ControlEvents
 {
-    return dynamic_cast<NativeLabel*>(nativeOf(label));
-}
-
-} // namespace
-
-struct TStaticText::LabelData final : ControlEvents
-{
-    explicit LabelData(TStaticText& label) : ControlEvents(label) {}
+    explicit LabelEvents(TStaticText& label) : ControlEvents(label), label(label) {}
 
     void fontChanged() override { fitToText(); }
 
     // With auto-size on, the label takes the size of its caption, where it is.
     void fitToText()
     {
-        NativeLabel* w = nativeLabelOf(static_cast<TStaticText&>(control_));
+        NativeLabel* w = label.nativeLabel();
         if (!autoSize || !w)
             return;
         const Bounds at = w->bounds();
         const Extent fitted = w->fittedSize();
         w->setBounds({at.left, at.top, fitted.width, fitted.height});
-        reportResize(control_);
+        reportResize(label);
     }
 
+    TStaticText& label;
+    std::string caption;
     bool autoSize = false;
 };
 
 TStaticText::TStaticText(TControl* parent)
-    : TControl(parent), l_(std::make_unique<LabelData>(*this))
+    : TControl(parent), events_(adoptEvents(std::make_unique<LabelEvents>(*this)))
 {
     if (NativeWindow* p = parentWindow())
-        attach(createLabel(*p, *l_), false);
+        attach(window_, createLabel(*p, events_), false);
 }
 
-TStaticText::~TStaticText()
+NativeLabel* TStaticText::nativeLabel() const
 {
-    destroyWindow();
+    return window_ && window_->exists() ? window_ : nullptr;
 }
 
 void TStaticText::setCaption(const std::string& caption)
 {
-    if (NativeWindow* w = nativeOf(*this)) {
+    events_.caption = caption;
+    if (NativeLabel* w = nativeLabel()) {
         w->setText(toUnits(caption));
-        l_->fitToText();
+        events_.fitToText();
     }
 }
 
+// As the window holds it while there is one.
 std::string TStaticText::caption() const
 {
-    const NativeWindow* w = nativeOf(*this);
-    return w ? fromUnits(w->text()) : std::string();
+    const NativeLabel* w = nativeLabel();
+    return w ? fromUnits(w->text()) : events_.caption;
 }
 
 void TStaticText::setAutoSize(bool on)
 {
-    l_->autoSize = on;
-    l_->fitToText();
+    events_.autoSize = on;
+    events_.fitToText();
 }
 
 bool TStaticText::autoSize() const
 {
-    return l_->autoSize;
+    return events_.autoSize;
 }
 
 void TStaticText::setAlignment(Alignment alignment)
 {
-    if (NativeLabel* w = nativeLabelOf(*this))
+    if (NativeLabel* w = nativeLabel())
         w->setAlignment(alignment);
 }
 

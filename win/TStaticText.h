@@ -8,11 +8,12 @@
 
 namespace flowkit {
 
+class NativeLabel;
+
 class TStaticText : public TControl
 {
 public:
     explicit TStaticText(TControl* parent);
-    ~TStaticText() override;
 
     void setCaption(const std::string& caption);
     std::string caption() const;
@@ -22,8 +23,12 @@ public:
     void setAlignment(Alignment alignment);
 
 private:
-    struct LabelData;
-    std::unique_ptr<LabelData> l_;
+    // The native label while it is there.
+    NativeLabel* nativeLabel() const;
+
+    struct LabelEvents;
+    LabelEvents& events_;           // owned by TControl
+    NativeLabel* window_ = nullptr; // likewise
 };
 
 } // namespace flowkit

@@ -5,8 +5,8 @@
 // as at 100 %, each of its pixels a block of the display's.
 #include "app/Program.h"
 #include "app/TConversionScheme.h"
+#include "core/PixelImage.h"
 #include "led/LedRenderer.h"
-#include "led/PixelImage.h"
 #include "tests/support/Grab.h"
 #include "win/ScaledImage.h"
 #include "win/TApplication.h"

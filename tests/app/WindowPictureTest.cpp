@@ -8,7 +8,7 @@
 #include "app/Program.h"
 #include "app/TConversionScheme.h"
 #include "core/MessageBox.h"
-#include "led/PixelImage.h"
+#include "core/PixelImage.h"
 #include "tests/support/Grab.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/WindowTesting.h"

@@ -2,7 +2,7 @@
 // that make pictures of the window.
 #pragma once
 
-#include "led/PixelImage.h"
+#include "core/PixelImage.h"
 
 namespace flowkit {
 

@@ -451,6 +451,34 @@ TEST(Focus, TheFirstTabStopWhenShownAndTheLastOneOnEveryReturn)
     EXPECT_TRUE(first.focused());
 }
 
+// A control keeps every setting as given, with a window or without one.
+TEST(Control, KeepsItsSettingsWithoutAWindow)
+{
+    auto form = std::make_unique<TForm>();
+    TEdit edit(form.get());
+    TStaticText label(form.get());
+    TImageControl image(form.get());
+    form.reset(); // takes the windows with it
+
+    EXPECT_TRUE(edit.enabled());
+    edit.setEnabled(false);
+    edit.setHint("hint");
+    edit.setAccessibleName("entry");
+    edit.setReadOnly(true);
+    edit.setBounds(1, 2, 3, -4);
+    label.setCaption("caption");
+    image.setAccessibleText("123");
+    EXPECT_FALSE(edit.enabled());
+    EXPECT_EQ(edit.hint(), "hint");
+    EXPECT_EQ(edit.accessibleName(), "entry");
+    EXPECT_TRUE(edit.readOnly());
+    EXPECT_EQ(edit.left(), 1);
+    EXPECT_EQ(edit.top(), 2);
+    EXPECT_EQ(edit.width(), 3);
+    EXPECT_EQ(edit.height(), 0);
+    EXPECT_EQ(label.caption(), "caption");
+}
+
 TEST(Control, OutlivingItsFormIsHarmless)
 {
     auto form = std::make_unique<TForm>();
@@ -467,7 +495,8 @@ TEST(Control, OutlivingItsFormIsHarmless)
     image.setLook(Look::sunken);
     EXPECT_EQ(edit.text(), "");
     EXPECT_EQ(memo.caretPos(), 0);
-    EXPECT_EQ(image.width(), 0);
+    EXPECT_EQ(image.width(), 10); // the settings are kept
+    EXPECT_EQ(image.look(), Look::sunken);
     EXPECT_EQ(grab(image).width, 0);
     EXPECT_EQ(changes, 0);
 }

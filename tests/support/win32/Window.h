@@ -2,7 +2,7 @@
 // makes of it (its styles, font, tooltip, accessibility) or send it messages.
 #pragma once
 
-#include "led/PixelImage.h"
+#include "core/PixelImage.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "led/PixelImage.h"
+#include "core/PixelImage.h"
 
 #include <algorithm>
 #include <cstddef>
