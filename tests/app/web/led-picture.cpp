@@ -1,9 +1,9 @@
 // The readout's picture as the desktop builds draw it, for the page's test to compare the
 // page's canvas with: for each argument, the 285 x 20 pixels of that text in the scheme's
 // colours, written to standard output as 0xFFRRGGBB words in the processor's byte order.
+#include "core/PixelImage.h"
 #include "core/TColor.h"
 #include "led/LedRenderer.h"
-#include "led/PixelImage.h"
 
 #include <cstdio>
 
@@ -15,8 +15,8 @@ int main(int argc, char** argv)
         image.resize(285, 20);
         renderLed(image, argv[i], 0, false,
                   LedColors{rgbColor(0, 0, 0), rgbColor(0, 255, 0), rgbColor(0, 128, 0)});
-        if (std::fwrite(image.pixels.data(), sizeof image.pixels[0], image.pixels.size(),
-                        stdout) != image.pixels.size())
+        if (std::fwrite(image.pixels.data(), sizeof image.pixels[0], image.pixels.size(), stdout) !=
+            image.pixels.size())
             return 1;
     }
     return std::fflush(stdout) == 0 ? 0 : 1;

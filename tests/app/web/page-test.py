@@ -170,6 +170,23 @@ def node_named(nodes, name, role=None):
     return None
 
 
+def texts_inside(nodes, node):
+    """The static texts inside `node`, in order, as a screen reader reads them out."""
+    by_id = {n["nodeId"]: n for n in nodes}
+    texts = []
+
+    def walk(n):
+        if value_of(n.get("role")) == "StaticText" and not n.get("ignored"):
+            texts.append(value_of(n.get("name")))
+        for c in n.get("childIds", []):
+            if c in by_id:
+                walk(by_id[c])
+    for c in node.get("childIds", []):
+        if c in by_id:
+            walk(by_id[c])
+    return texts
+
+
 def is_focused(node):
     return any(p["name"] == "focused" and p["value"]["value"] for p in node.get("properties", []))
 
@@ -215,21 +232,7 @@ class Page:
     def readout_text(self):
         nodes = ax_nodes(self.driver, ignored=True)
         readout = node_named(nodes, result_name, "status")
-        if readout is None:
-            return None
-        by_id = {n["nodeId"]: n for n in nodes}
-        texts = []
-
-        def walk(n):
-            if value_of(n.get("role")) == "StaticText" and not n.get("ignored"):
-                texts.append(value_of(n.get("name")))
-            for c in n.get("childIds", []):
-                if c in by_id:
-                    walk(by_id[c])
-        for c in readout.get("childIds", []):
-            if c in by_id:
-                walk(by_id[c])
-        return "".join(texts)
+        return None if readout is None else "".join(texts_inside(nodes, readout))
 
     def focused_name(self):
         for n in ax_nodes(self.driver):
@@ -369,9 +372,11 @@ def behaviour_suite(driver, url, tables, scalars):
     p.press("0")
     box = p.wait(p.dialog, "the box")
     if check(box is not None, "7000 dB: the formula's box String-Debug appears"):
-        described = value_of(box.get("description"))
-        check(described.startswith("Ошибка вычисления в элементе MathEval\n"),
-              "the box says the calculation error on its first line (%r)" % described)
+        said = texts_inside(ax_nodes(driver, ignored=True), box)
+        check(len(said) >= 3 and said[0] == "String-Debug" and said[-1] == "OK" and
+              "\n".join(said[1:-1]).startswith("Ошибка вычисления в элементе MathEval\n"),
+              "the box reads its caption, the calculation error on its first line, and OK (%r)"
+              % said)
         check(p.focused_name() == "OK", "the box's button has the keyboard")
         p.press("{Enter}")
         check(p.wait(lambda: p.dialog() is None, "closed") is not False and p.dialog() is None,
