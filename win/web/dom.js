@@ -19,6 +19,11 @@ mergeInto(LibraryManager.library, {
     start: function() {
       Module['vibroconvPage'] = VC;
       window.addEventListener('focus', function() { VC.activate(); });
+      // A click beside the form leaves the keyboard where it is, as on a desktop.
+      document.addEventListener('mousedown', function(e) {
+        var desktop = document.getElementById('vc-desktop');
+        if (desktop && e.target === desktop) e.preventDefault();
+      });
       document.addEventListener('visibilitychange', function() {
         if (document.visibilityState === 'visible') VC.activate();
       });

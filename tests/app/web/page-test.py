@@ -422,6 +422,16 @@ def walk_through(driver, url):
     p.press("{Ctrl+A}0")
     p.press("{Ctrl+A}0")
     check(p.memo() == "\r\n".join([warning] * 2), "walk-through: 0 twice, two warning lines")
+    # Another tab in front and back again: the keys go on into the entry.
+    driver.switch_to.new_window("tab")
+    other = driver.current_window_handle
+    back = [h for h in driver.window_handles if h != other][0]
+    driver.close()
+    driver.switch_to.window(back)
+    p.settle()
+    p.press("5")
+    check(p.entry() == "05", "walk-through: back to the page, the entry has the keyboard (%r)"
+          % p.entry())
     p.press("{Ctrl+A}7")
     seven = p.result()
     p.press("000")
@@ -432,6 +442,48 @@ def walk_through(driver, url):
     check(p.dialog() is None and p.entry() == "7" and p.result() == seven,
           "walk-through: after Enter typing goes on (%r, %r)" % (p.entry(), p.result()))
     return time.time() - start
+
+
+def scaled(pixels, width, height, factor):
+    """A picture of 4-byte pixels made `factor` times as large, each pixel a block."""
+    rows = [pixels[y * width * 4:(y + 1) * width * 4] for y in range(height)]
+    out = []
+    for row in rows:
+        wide = b"".join(row[x * 4:x * 4 + 4] * factor for x in range(width))
+        out += [wide] * factor
+    return b"".join(out)
+
+
+def appearance(url):
+    """At 200 %, in the dark and in forced colours: the desktop's colours, the readout's own."""
+    driver = start_browser(scale=2)
+    try:
+        p = Page(driver, url)
+        p.press("100")
+        width, height, pixels = p.readout_pixels()
+        check((width, height) == (570, 40) and
+              pixels == scaled(reference_pixels(p.readout_text()), 285, 20, 2),
+              "at 200 %% the readout shows the same cells, each pixel two by two (%dx%d)"
+              % (width, height))
+        colours = {}
+        for scheme, forced in (("light", "none"), ("dark", "none"), ("light", "active")):
+            driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+                {"name": "prefers-color-scheme", "value": scheme},
+                {"name": "forced-colors", "value": forced}]})
+            p.settle()
+            colours[scheme, forced] = tuple(driver.execute_script(
+                "const s = e => getComputedStyle(document.querySelector(e)).backgroundColor;"
+                "return [s('.vc-client'), s('.vc-line'), s('.vc-memo')]"))
+            check(p.readout_pixels()[2] == pixels,
+                  "the readout keeps its own colours (%s, forced colours %s)" % (scheme, forced))
+        check(colours["light", "none"] != colours["dark", "none"],
+              "the form and its boxes follow the page's dark scheme (%r, %r)"
+              % (colours["light", "none"], colours["dark", "none"]))
+        check(len(set(colours.values())) == 3,
+              "forced colours give the form and its boxes the system's (%r)"
+              % (colours["light", "active"],))
+    finally:
+        driver.quit()
 
 
 def figures(driver, url):
@@ -475,9 +527,13 @@ def golden(driver, url):
         check(shown == expected, "golden level %s: %r (%r)" % (level, expected, shown))
 
 
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
 def serve(folder):
-    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
-    handler.log_message = lambda *a: None
+    handler = functools.partial(QuietHandler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
@@ -498,6 +554,7 @@ def main():
         golden(driver, url)
         walk_through(driver, http_url)
         ready, times = figures(driver, url)
+        appearance(url)
         for entry in driver.get_log("browser"):
             if entry.get("level") == "SEVERE":
                 check(False, "the console stays free of errors: %s" % entry.get("message"))
