@@ -123,7 +123,7 @@ bool LevelLines::run(std::string_view lineUtf8, bool tooLong, unsigned long long
             return fail(number, numberColumn, input, velocity.reason, out, err);
         result = conversion_.convertToolVelocity(velocity.value, frequency);
         // The tool's own velocity, untouched: its own text, as the tool writes it.
-        if (result.kind == levels::LevelResult::ok && result.value.lo == 0.0L &&
+        if (result.kind == levels::LevelResult::ok && result.value.lo == 0.0 &&
             result.value.hi == velocity.value) {
             result.kind = levels::LevelResult::toolVelocity;
             result.value.hi = velocity.value;

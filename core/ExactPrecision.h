@@ -14,11 +14,44 @@
 //
 // Where the word is right already (the usual case), it is read and compared, not written:
 // loading a control word stalls the floating-point unit, reading it does not.
+//
+// The software arithmetic (core/SoftExtended.h) has no control word: there the class holds
+// nothing.
 #pragma once
+
+#include "core/Extended.h"
 
 #include <cstdint>
 
 namespace flowkit {
+
+#if defined(VIBROCONV_SOFT_EXTENDED)
+
+// The software arithmetic has no control word: on x86 the processor's word is still there
+// to be read and written (the tests start threads at 53 bits), but nothing depends on it.
+class ExactPrecision
+{
+public:
+    ExactPrecision() noexcept {}
+    ExactPrecision(const ExactPrecision&) = delete;
+    ExactPrecision& operator=(const ExactPrecision&) = delete;
+
+#if defined(__x86_64__) || defined(__i386__)
+    static constexpr std::uint16_t controlWord = 0x037F;
+    static std::uint16_t read() noexcept
+    {
+        std::uint16_t word;
+        __asm__ volatile("fnstcw %0" : "=m"(word));
+        return word;
+    }
+    static void write(std::uint16_t word) noexcept
+    {
+        __asm__ volatile("fldcw %0" : : "m"(word) : "memory");
+    }
+#endif
+};
+
+#else
 
 class ExactPrecision
 {
@@ -57,5 +90,7 @@ public:
 private:
     std::uint16_t saved_;
 };
+
+#endif
 
 } // namespace flowkit

@@ -29,11 +29,11 @@ bool isBlank(char c)
 // cannot change it, so the result is the same and the time is bounded.
 Extended powerOfTen(std::int64_t n)
 {
-    Extended power = 1.0L;
-    const Extended factor = n < 0 ? 0.1L : 10.0L;
+    Extended power = 1.0_x;
+    const Extended factor = n < 0 ? 0.1_x : 10.0_x;
     for (std::int64_t i = n < 0 ? -n : n; i > 0; --i) {
         power *= factor;
-        if (std::isinf(power) || power == 0.0L)
+        if (isInfinite(power) || power == 0.0_x)
             break;
     }
     return power;
@@ -99,7 +99,7 @@ constexpr std::array<double, scaleSteps + 1> fractionScales = [] {
     double f = 1.0;
     table[0] = f;
     for (std::size_t k = 1; k <= scaleSteps; ++k) {
-        f = static_cast<double>(static_cast<Extended>(f) * 0.1L);
+        f = static_cast<double>(static_cast<Extended>(f) * 0.1_x);
         table[k] = f;
     }
     return table;
@@ -119,7 +119,7 @@ constexpr std::size_t fastScaleSteps = 20;
 constexpr std::array<ScaleParts, fastScaleSteps + 1> scaleParts = [] {
     std::array<ScaleParts, fastScaleSteps + 1> parts{};
     for (std::size_t k = 0; k <= fastScaleSteps; ++k) {
-        const auto bits = std::bit_cast<std::uint64_t>(fractionScales[k]);
+        const auto bits = __builtin_bit_cast(std::uint64_t, fractionScales[k]);
         parts[k] = {(bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52),
                     static_cast<int>(bits >> 52) - 1023};
     }
@@ -199,8 +199,8 @@ bool addFractionDigits(std::uint64_t whole, const char* p, const char* end, doub
     if (m >= (std::uint64_t{1} << 53))
         return false;
     // M in [2^52, 2^53): the double 1.M x 2^e, built from its fields.
-    r = std::bit_cast<double>((static_cast<std::uint64_t>(e + 1023) << 52) |
-                              (m & ((std::uint64_t{1} << 52) - 1)));
+    r = __builtin_bit_cast(double, (static_cast<std::uint64_t>(e + 1023) << 52) |
+                                       (m & ((std::uint64_t{1} << 52) - 1)));
     return true;
 }
 
@@ -428,10 +428,10 @@ std::uint64_t stepMargin(int steps, std::uint64_t whole)
 constexpr int tenPowersFrom = -324;
 constexpr std::array<double, 633> tenPowers = [] {
     std::array<double, 633> table{};
-    Extended up = 1.0L;
+    Extended up = 1.0_x;
     for (int j = 0; j <= 308; ++j, up *= 10)
         table[static_cast<std::size_t>(j - tenPowersFrom)] = static_cast<double>(up);
-    Extended down = 1.0L;
+    Extended down = 1.0_x;
     for (int j = 0; j >= tenPowersFrom; --j, down /= 10)
         table[static_cast<std::size_t>(j - tenPowersFrom)] = static_cast<double>(down);
     return table;
@@ -530,12 +530,12 @@ void scaleStepByStep(double v, int& e, std::uint64_t& q)
     Extended x = v;
     // Scale x into [5e12, 5e13) or below 1e13, counting the decimal exponent.
     e = 15;
-    while (x < 5e12L) {
+    while (x < 5e12_x) {
         x *= 10;
         --e;
     }
     if (e == 15) {
-        while (x >= 1e13L) {
+        while (x >= 1e13_x) {
             x /= 10;
             ++e;
         }
@@ -543,7 +543,7 @@ void scaleStepByStep(double v, int& e, std::uint64_t& q)
     // Round after every step until the integer has 15 digits. x itself is never
     // rounded, which makes 99999999999999.5 come out as 100000000000000.
     Extended rounded = roundHalfEven(x);
-    while (rounded < 1e14L) {
+    while (rounded < 1e14_x) {
         x *= 10;
         --e;
         rounded = roundHalfEven(x);

@@ -1,26 +1,16 @@
-// The processor's extended-precision operations the function library (and the vibration
-// levels' conversions) are defined by: the x87 instructions themselves, through
-// one-instruction inline assembly. The C library's
-// long double functions are no substitute: they differ in the last bit of a few results
-// (the tests hold the two against each other).
-//
-// No operation here traps: the x87 exceptions stay masked, and a result that cannot be
-// represented comes out as an infinity or a NaN, which the engine turns into a
-// calculation error. FSIN, FCOS and FPTAN do not reduce arguments of 2^63 or more; the
-// engine refuses those before it gets here (`reducibleAngle`).
+// The x87 instructions the processor's operations (core/ExtendedFunctions.h) are on x86,
+// through one-instruction inline assembly. The C library's long double functions are no
+// substitute: they differ in the last bit of a few results (the tests hold the two
+// against each other). FSIN, FCOS and FPTAN do not reduce arguments of 2^63 or more.
 #pragma once
 
 #include "core/Extended.h"
 
+#ifdef VIBROCONV_SOFT_EXTENDED
+#error "core/X87.h is the x87's own arithmetic; the software build has core/SoftFunctions.h"
+#endif
+
 namespace flowkit::fpu {
-
-// The largest angle magnitude the partial sine, cosine and tangent reduce, exclusive.
-constexpr Extended angleLimit = 9223372036854775808.0L; // 2^63
-
-inline bool reducibleAngle(Extended x)
-{
-    return x < angleLimit && x > -angleLimit;
-}
 
 // One x87 instruction each. "t" is the top of the register stack, "u" the next.
 namespace x87 {

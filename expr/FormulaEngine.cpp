@@ -18,7 +18,7 @@ namespace {
 // Worked out by the compiler, whose extended arithmetic rounds as the processor's does at
 // 64-bit precision (a test holds it against FLDPI and FDIV), so that no setting depends on
 // the precision the calling thread runs with.
-constexpr double degreeFactor = static_cast<double>(std::numbers::pi_v<Extended> / 180.0L);
+constexpr double degreeFactor = static_cast<double>(0xc.90fdaa22168c235p-2_x / 180.0_x); // pi / 180
 
 } // namespace
 

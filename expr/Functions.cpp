@@ -1,10 +1,9 @@
 #include "expr/Functions.h"
 
-#include "core/X87.h"
+#include "core/ExtendedFunctions.h"
 
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -12,27 +11,12 @@ namespace flowkit {
 
 namespace {
 
-namespace op = fpu::x87;
+namespace op = fpu;
 
 // The logarithm base of "ln" and the inverse hyperbolic functions: the extended number
 // nearest to the decimal 2.718281828459045, which is not the one nearest to e.
-constexpr Extended logBaseL = 2.718281828459045L;
-static_assert(logBaseL != std::numbers::e_v<Extended>);
-
-// 2^n as an extended number, for -16382 <= n <= 16383: the biased exponent and the
-// explicit leading bit of the 64-bit significand.
-Extended powerOfTwo(int n)
-{
-    struct Bits
-    {
-        std::uint64_t significand;
-        std::uint16_t signAndExponent;
-    } bits{std::uint64_t{1} << 63, static_cast<std::uint16_t>(n + 16383)};
-    Extended r = 0.0L;
-    static_assert(sizeof(Bits) <= sizeof(Extended));
-    std::memcpy(&r, &bits, 10);
-    return r;
-}
+constexpr Extended logBaseL = 2.718281828459045_x;
+static_assert(logBaseL != 0xa.df85458a2bb4a9bp-2_x); // e
 
 // A value that is no value: the routine's result becomes a calculation error.
 constexpr Extended noValue = std::numeric_limits<Extended>::quiet_NaN();
@@ -65,12 +49,12 @@ bool angleOutside(double x, double, Extended k)
 bool tangentOutside(double x, double, Extended k)
 {
     const Extended angle = x * k;
-    return !fpu::reducibleAngle(angle) || op::cosine(angle) == 0.0L;
+    return !fpu::reducibleAngle(angle) || op::cosine(angle) == 0.0_x;
 }
 bool cotangentOutside(double x, double, Extended k)
 {
     const Extended angle = x * k;
-    return !fpu::reducibleAngle(angle) || op::sine(angle) == 0.0L;
+    return !fpu::reducibleAngle(angle) || op::sine(angle) == 0.0_x;
 }
 bool beyondOne(double x, double, Extended)
 {
@@ -121,25 +105,25 @@ Extended tangent(double x, double, Extended k)
 }
 Extended cotangent(double x, double, Extended k)
 {
-    return 1.0L / op::partialTangent(x * k);
+    return 1.0_x / op::partialTangent(x * k);
 }
 Extended arcCosine(double x, double, Extended k)
 {
     const Extended ex = x;
-    return arcTan2(op::squareRoot(1.0L - ex * ex), ex) / k;
+    return arcTan2(op::squareRoot(1.0_x - ex * ex), ex) / k;
 }
 Extended arcSine(double x, double, Extended k)
 {
     const Extended ex = x;
-    return arcTan2(ex, op::squareRoot(1.0L - ex * ex)) / k;
+    return arcTan2(ex, op::squareRoot(1.0_x - ex * ex)) / k;
 }
 Extended arcTangent(double x, double, Extended k)
 {
-    return arcTan2(x, 1.0L) / k;
+    return arcTan2(x, 1.0_x) / k;
 }
 Extended arcCotangent(double x, double, Extended k)
 {
-    return arcTan2(1.0L, x) / k;
+    return arcTan2(1.0_x, x) / k;
 }
 Extended arcTangentOf(double x, double y, Extended k)
 {
@@ -154,42 +138,42 @@ Extended hyperbolicE(Extended x)
 Extended hyperbolicCosine(double x, double, Extended)
 {
     const Extended e = hyperbolicE(x);
-    return std::isfinite(e) ? (e + 1.0L / e) / 2.0L : noValue;
+    return isFinite(e) ? (e + 1.0_x / e) / 2.0_x : noValue;
 }
 Extended hyperbolicSine(double x, double, Extended)
 {
     const Extended e = hyperbolicE(x);
-    return std::isfinite(e) ? (e - 1.0L / e) / 2.0L : noValue;
+    return isFinite(e) ? (e - 1.0_x / e) / 2.0_x : noValue;
 }
 Extended hyperbolicTangent(double x, double, Extended)
 {
-    const Extended e = hyperbolicE(x * 2.0L);
-    return std::isfinite(e) ? (e - 1.0L) / (e + 1.0L) : noValue;
+    const Extended e = hyperbolicE(x * 2.0_x);
+    return isFinite(e) ? (e - 1.0_x) / (e + 1.0_x) : noValue;
 }
 Extended hyperbolicCotangent(double x, double, Extended)
 {
-    const Extended e = hyperbolicE(x * 2.0L);
-    return std::isfinite(e) ? (e + 1.0L) / (e - 1.0L) : noValue;
+    const Extended e = hyperbolicE(x * 2.0_x);
+    return isFinite(e) ? (e + 1.0_x) / (e - 1.0_x) : noValue;
 }
 Extended areaCosine(double x, double, Extended)
 {
     const Extended ex = x;
-    return logBase(logBaseL, ex + op::squareRoot(ex * ex - 1.0L));
+    return logBase(logBaseL, ex + op::squareRoot(ex * ex - 1.0_x));
 }
 Extended areaSine(double x, double, Extended)
 {
     const Extended ex = x;
-    return logBase(logBaseL, ex + op::squareRoot(ex * ex + 1.0L));
+    return logBase(logBaseL, ex + op::squareRoot(ex * ex + 1.0_x));
 }
 Extended areaTangent(double x, double, Extended)
 {
     const Extended ex = x;
-    return logBase(logBaseL, (1.0L + ex) / (1.0L - ex)) / 2.0L;
+    return logBase(logBaseL, (1.0_x + ex) / (1.0_x - ex)) / 2.0_x;
 }
 Extended areaCotangent(double x, double, Extended)
 {
     const Extended ex = x;
-    return logBase(logBaseL, (ex + 1.0L) / (ex - 1.0L)) / 2.0L;
+    return logBase(logBaseL, (ex + 1.0_x) / (ex - 1.0_x)) / 2.0_x;
 }
 Extended logarithm(double x, double y, Extended)
 {
@@ -197,7 +181,7 @@ Extended logarithm(double x, double y, Extended)
 }
 Extended decimalLogarithm(double x, double, Extended)
 {
-    return logBase(10.0L, x);
+    return logBase(10.0_x, x);
 }
 Extended naturalLogarithm(double x, double, Extended)
 {
@@ -223,7 +207,7 @@ Extended absolute(double x, double, Extended)
 }
 Extended signOf(double x, double, Extended)
 {
-    return x < 0.0 ? -1.0L : x > 0.0 ? 1.0L : static_cast<Extended>(x); // 0 stays 0
+    return x < 0.0 ? -1.0_x : x > 0.0 ? 1.0_x : static_cast<Extended>(x); // 0 stays 0
 }
 // round, trunc: t = x / s converted to a 64-bit integer (no value beyond that range), then
 // multiplied back by s in extended precision.
@@ -243,7 +227,7 @@ Extended truncStep(double x, double s, Extended)
 Extended fracStep(double x, double s, Extended)
 {
     const Extended t = static_cast<Extended>(x) / s;
-    return (t - std::trunc(t)) * s;
+    return (t - truncate(t)) * s;
 }
 // min, max: the value kept by the argument loop.
 Extended kept(double x, double, Extended)
@@ -307,10 +291,10 @@ const FunctionEntry* findFunction(std::string_view name)
 
 Extended exponential(Extended x)
 {
-    if (std::isnan(x))
+    if (isNaN(x))
         return x;
-    if (std::isinf(x))
-        return x > 0 ? x : 0.0L;
+    if (isInfinite(x))
+        return x > 0 ? x : 0.0_x;
     // e^x = 2^t with t = x log2 e, split as 2^(t - n) 2^n, n = t rounded toward minus
     // infinity: 0 <= t - n < 1 is exact, and the scaling by 2^n is exact.
     const Extended t = x * op::log2OfE();
@@ -320,13 +304,13 @@ Extended exponential(Extended x)
     // number has bits to spare, and from there on t is whole already.
     Extended n = roundHalfEven(t);
     if (n > t)
-        n -= 1.0L;
+        n -= 1.0_x;
     const Extended f = op::powerOfTwoFraction(t - n); // in [1, 2]
     // Where 2^n and the result are normal extended numbers, f times 2^n is exact, as the
     // scaling instruction is, and faster; elsewhere the instruction takes the edge cases.
     // n goes to int by way of a 64-bit real (exact: a whole number far below 2^53): the
     // direct conversion switches the processor's rounding mode and back, which stalls.
-    if (n > -16300.0L && n < 16300.0L)
+    if (n > -16300.0_x && n < 16300.0_x)
         return f * powerOfTwo(static_cast<int>(static_cast<double>(n)));
     return op::scale(f, n);
 }

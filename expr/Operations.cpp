@@ -1,6 +1,6 @@
 #include "expr/Operations.h"
 
-#include "core/X87.h"
+#include "core/ExtendedFunctions.h"
 
 namespace flowkit {
 
@@ -11,10 +11,10 @@ namespace {
 double intPower(double base, std::int32_t n)
 {
     Extended b = base;
-    Extended r = 1.0L;
+    Extended r = 1.0_x;
     std::int64_t m = n;
     if (m < 0) {
-        b = 1.0L / b;
+        b = 1.0_x / b;
         m = -m;
     }
     while (m != 0) {
@@ -54,7 +54,7 @@ std::int16_t power(double& base, double exponent)
         base = 0.0;
         return errNone;
     }
-    return store(exponential(exponent * fpu::x87::naturalLog(base)), base);
+    return store(exponential(exponent * fpu::naturalLog(base)), base);
 }
 
 } // namespace flowkit

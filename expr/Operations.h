@@ -64,6 +64,27 @@ inline std::int16_t keepFinite(double x, double& value)
 // one store. `out` may be an operand.
 namespace arithmetic {
 
+#ifdef VIBROCONV_SOFT_EXTENDED
+
+inline void add(const double& a, const double& b, double& out)
+{
+    out = static_cast<double>(Extended(a) + Extended(b));
+}
+inline void subtract(const double& a, const double& b, double& out)
+{
+    out = static_cast<double>(Extended(a) - Extended(b));
+}
+inline void multiply(const double& a, const double& b, double& out)
+{
+    out = static_cast<double>(Extended(a) * Extended(b));
+}
+inline void divide(const double& a, const double& b, double& out)
+{
+    out = static_cast<double>(Extended(a) / Extended(b));
+}
+
+#else
+
 // FLD, the operation with its memory operand, FST. The result stays on the register stack as
 // an output of its own, so the compiler knows a value is pushed (with eight values of its
 // own live it makes room, where a bare push would overflow the stack and load a NaN) and
@@ -88,6 +109,8 @@ inline void divide(const double& a, const double& b, double& out)
     Extended pushed;
     __asm__("fldl %2\n\tfdivl %3\n\tfstl %0" : "=m"(out), "=t"(pushed) : "m"(a), "m"(b));
 }
+
+#endif
 
 } // namespace arithmetic
 

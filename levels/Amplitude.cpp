@@ -37,9 +37,9 @@ WideReal amplitudeFactor(Amplitude amplitude)
     case Amplitude::peak:
         return wide::squareRootOf2;
     case Amplitude::peakToPeak:
-        return wide::squareRootOf2 * 2.0L;
+        return wide::squareRootOf2 * 2.0_x;
     }
-    return {1.0L, 0.0L};
+    return {1.0_x, 0.0_x};
 }
 
 const char* amplitudeName(Amplitude amplitude)

@@ -40,9 +40,9 @@ struct Significand
     {
         const auto first80 = static_cast<Extended>(first);
         if (secondDigits == 0)
-            return {first80, 0.0L};
+            return {first80, 0.0_x};
         const WideReal shifted = twoProduct(first80, exactPowerOfTen(secondDigits));
-        return shifted + WideReal{static_cast<Extended>(second), 0.0L};
+        return shifted + WideReal{static_cast<Extended>(second), 0.0_x};
     }
 };
 
@@ -81,7 +81,7 @@ bool readShortDecimal(std::string_view text, char point, WideReal& value)
     }
     if (digits == 0)
         return false;
-    value = {static_cast<Extended>(whole), 0.0L};
+    value = {static_cast<Extended>(whole), 0.0_x};
     if (fraction > 0)
         value = value / exactPowerOfTen(fraction);
     if (negative)
@@ -151,7 +151,7 @@ DecimalReading readDecimal(std::string_view text, char point)
     // The value is digits * 10^scale; its leading digit stands at 10^order.
     const long order = scale + digits.kept() - 1;
     if (digits.kept() == 0 || order < -400) {
-        reading.value = {negative ? -0.0L : 0.0L, 0.0L};
+        reading.value = {negative ? -0.0_x : 0.0_x, 0.0_x};
         return reading;
     }
     if (order > 308) {

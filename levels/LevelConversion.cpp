@@ -10,7 +10,7 @@ namespace levels {
 
 namespace {
 
-constexpr WideReal one{1.0L, 0.0L};
+constexpr WideReal one{1.0_x, 0.0_x};
 
 } // namespace
 
@@ -18,7 +18,7 @@ std::string setupError(const LevelSetup& setup)
 {
     if (!setup.fixedFrequency)
         return {};
-    if (!(setup.frequency.hi > 0.0L))
+    if (!(setup.frequency.hi > 0.0_x))
         return "the frequency must be greater than 0";
     const LevelConversion conversion(setup);
     if (conversion.from() == conversion.to())
@@ -63,7 +63,7 @@ LevelConversion::LevelConversion(const LevelSetup& setup) : setup_(setup)
     }
     fixedFactor_ = constant_;
     constantPerHertz_ = timesFrequencyFactor(constant_, one);
-    if (setup.fixedFrequency && from_ != to_ && setup.frequency.hi > 0.0L)
+    if (setup.fixedFrequency && from_ != to_ && setup.frequency.hi > 0.0_x)
         fixedFactor_ = timesFrequencyFactor(constant_, setup.frequency);
     if (setup.direction == LevelDirection::levelsToLevels && !in.toolFormula &&
         !setup.toReference.toolFormula)
@@ -127,10 +127,10 @@ LevelResult LevelConversion::finish(WideReal value, bool velocityForTool) const
 {
     LevelResult result;
     result.value = value;
-    const Extended magnitude = value.hi < 0.0L ? -value.hi : value.hi;
+    const Extended magnitude = value.hi < 0.0_x ? -value.hi : value.hi;
     if (magnitude > DBL_MAX)
         result.kind = LevelResult::overflow;
-    else if (magnitude < DBL_MIN && magnitude != 0.0L) // a value, or a level, of 1e-320
+    else if (magnitude < DBL_MIN && magnitude != 0.0_x) // a value, or a level, of 1e-320
         result.kind = LevelResult::underflow;
     else if (velocityForTool)
         result.kind = LevelResult::toolVelocity;
@@ -139,7 +139,7 @@ LevelResult LevelConversion::finish(WideReal value, bool velocityForTool) const
 
 LevelResult LevelConversion::convert(WideReal input, WideReal frequency) const
 {
-    if (frequencyPerLine() && !(frequency.hi > 0.0L))
+    if (frequencyPerLine() && !(frequency.hi > 0.0_x))
         return {LevelResult::frequencyNotPositive, {}};
     const AtFrequency* at = frequencyPerLine() ? &atFrequency(frequency) : nullptr;
     const WideReal factor = at ? at->factor : fixedFactor_;
@@ -147,7 +147,7 @@ LevelResult LevelConversion::convert(WideReal input, WideReal frequency) const
     case LevelDirection::levelsToValues:
         return finish(timesLevel(factor, input), false);
     case LevelDirection::valuesToLevels:
-        if (!(input.hi > 0.0L))
+        if (!(input.hi > 0.0_x))
             return {LevelResult::notPositive, {}};
         if (setup_.reference.toolFormula)
             return finish(input * factor, true);
@@ -162,10 +162,10 @@ LevelResult LevelConversion::convert(WideReal input, WideReal frequency) const
 
 LevelResult LevelConversion::convertToolVelocity(double velocity, WideReal frequency) const
 {
-    if (frequencyPerLine() && !(frequency.hi > 0.0L))
+    if (frequencyPerLine() && !(frequency.hi > 0.0_x))
         return {LevelResult::frequencyNotPositive, {}};
     const WideReal factor = frequencyPerLine() ? atFrequency(frequency).factor : fixedFactor_;
-    const WideReal value = WideReal{velocity, 0.0L} * factor;
+    const WideReal value = WideReal{velocity, 0.0_x} * factor;
     if (setup_.direction == LevelDirection::levelsToValues)
         return finish(value, false);
     if (setup_.toReference.toolFormula)

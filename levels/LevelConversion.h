@@ -85,7 +85,7 @@ private:
     // frequencies seen last: a table of bands has a few, each on many lines.
     struct AtFrequency
     {
-        WideReal frequency{-1.0L, 0.0L};
+        WideReal frequency{-1.0_x, 0.0_x};
         WideReal factor;
         WideReal shift;
     };

@@ -10,10 +10,10 @@ namespace {
 // at 64-bit precision, whatever precision a thread of the program starts with.
 constexpr std::array<Extended, exactPowerLimit + 1> exactPowers = [] {
     std::array<Extended, exactPowerLimit + 1> table{};
-    Extended p = 1.0L;
+    Extended p = 1.0_x;
     for (Extended& entry : table) {
         entry = p;
-        p *= 10.0L;
+        p *= 10.0_x;
     }
     return table;
 }();
@@ -25,7 +25,7 @@ constexpr int binaryPowers = 9;
 
 constexpr std::array<WideReal, binaryPowers> positivePowers = [] {
     std::array<WideReal, binaryPowers> table{};
-    WideReal p{10.0L, 0.0L};
+    WideReal p{10.0_x, 0.0_x};
     for (int i = 0; i < binaryPowers; ++i) {
         table[i] = p;
         p = p * p;
@@ -36,7 +36,7 @@ constexpr std::array<WideReal, binaryPowers> positivePowers = [] {
 constexpr std::array<WideReal, binaryPowers> negativePowers = [] {
     std::array<WideReal, binaryPowers> table{};
     for (int i = 0; i < binaryPowers; ++i)
-        table[i] = WideReal{1.0L, 0.0L} / positivePowers[i];
+        table[i] = WideReal{1.0_x, 0.0_x} / positivePowers[i];
     return table;
 }();
 
@@ -50,10 +50,10 @@ Extended exactPowerOfTen(int k)
 WideReal powerOfTen(int k)
 {
     if (k >= 0 && k <= exactPowerLimit)
-        return {exactPowers[static_cast<std::size_t>(k)], 0.0L};
+        return {exactPowers[static_cast<std::size_t>(k)], 0.0_x};
     const auto& table = k < 0 ? negativePowers : positivePowers;
     unsigned bits = static_cast<unsigned>(k < 0 ? -k : k);
-    WideReal p{1.0L, 0.0L};
+    WideReal p{1.0_x, 0.0_x};
     for (int i = 0; bits != 0 && i < binaryPowers; ++i, bits >>= 1)
         if (bits & 1)
             p = p * table[static_cast<std::size_t>(i)];

@@ -66,7 +66,7 @@ bool readSize(std::string_view text, char point, Reference& reference, std::stri
         error = "number beyond the range of 64-bit reals";
         return false;
     }
-    if (!(number.value.hi > 0.0L)) {
+    if (!(number.value.hi > 0.0_x)) {
         error = "a reference must be greater than 0";
         return false;
     }

@@ -18,11 +18,12 @@
 namespace levels {
 
 using flowkit::Extended;
+using flowkit::operator""_x;
 
 struct WideReal
 {
-    Extended hi = 0.0L;
-    Extended lo = 0.0L;
+    Extended hi = 0.0_x;
+    Extended lo = 0.0_x;
 };
 
 // a + b exactly, as a rounded sum and its error.
@@ -44,7 +45,7 @@ constexpr WideReal fastTwoSum(Extended a, Extended b)
 // 32 bits, whose products are exact.
 constexpr WideReal twoProduct(Extended a, Extended b)
 {
-    constexpr Extended splitter = 4294967297.0L; // 2^32 + 1
+    constexpr Extended splitter = 4294967297.0_x; // 2^32 + 1
     const Extended ca = splitter * a;
     const Extended aHigh = ca - (ca - a);
     const Extended aLow = a - aHigh;
@@ -96,33 +97,15 @@ constexpr WideReal operator/(WideReal x, Extended y)
     return fastTwoSum(q1, r / y);
 }
 
-// 2^n for the normal exponents of the extended type, -16382 <= n <= 16383, made from its
-// bits: no library call.
-inline Extended powerOfTwo(int n)
-{
-    unsigned char bytes[sizeof(Extended)] = {};
-    const std::uint64_t significand = std::uint64_t{1} << 63;
-    const auto exponent = static_cast<std::uint16_t>(n + 16383);
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &exponent, 2);
-    Extended p;
-    std::memcpy(&p, bytes, sizeof p);
-    return p;
-}
+using flowkit::powerOfTwo;
 
 // The exponent e of x != 0 with |x| = m * 2^e, 1/2 <= m < 1, as frexp gives it.
 inline int binaryExponent(Extended x)
 {
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &x, sizeof x);
-    std::uint16_t exponent;
-    std::memcpy(&exponent, bytes + 8, 2);
-    exponent &= 0x7FFF;
-    if (exponent == 0) { // subnormal
-        int e = 0;
-        (void)std::frexp(x, &e);
-        return e;
-    }
+    const flowkit::ExtendedBits bits = flowkit::bitsOf(x);
+    const int exponent = bits.signAndExponent & 0x7FFF;
+    if (exponent == 0) // subnormal
+        return -16381 - __builtin_clzll(bits.significand);
     return exponent - 16383 + 1;
 }
 
@@ -135,11 +118,11 @@ inline WideReal scaleByPowerOfTwo(WideReal x, int n)
 
 // Constants to about 128 bits.
 namespace wide {
-inline constexpr WideReal log2Of10Over20{0xa.a152d0970e2d598p-6L, 0xe.a2649975eff8a9p-72L};
-inline constexpr WideReal twentyOverLog2Of10{0xc.0a8c1263ac3f57fp-1L, -0x9.9289fd1e3489454p-66L};
-inline constexpr WideReal twoPi{0xc.90fdaa22168c235p-1L, -0xe.ce675d1fc8f8cbbp-67L};
-inline constexpr WideReal squareRootOf2{0xb.504f333f9de6484p-3L, 0xb.2fb1366ea957d3ep-68L};
-inline constexpr WideReal ln2{0xb.17217f7d1cf79acp-4L, -0xd.871319ff0342543p-70L};
+inline constexpr WideReal log2Of10Over20{0xa.a152d0970e2d598p-6_x, 0xe.a2649975eff8a9p-72_x};
+inline constexpr WideReal twentyOverLog2Of10{0xc.0a8c1263ac3f57fp-1_x, -0x9.9289fd1e3489454p-66_x};
+inline constexpr WideReal twoPi{0xc.90fdaa22168c235p-1_x, -0xe.ce675d1fc8f8cbbp-67_x};
+inline constexpr WideReal squareRootOf2{0xb.504f333f9de6484p-3_x, 0xb.2fb1366ea957d3ep-68_x};
+inline constexpr WideReal ln2{0xb.17217f7d1cf79acp-4_x, -0xd.871319ff0342543p-70_x};
 } // namespace wide
 
 } // namespace levels

@@ -1,7 +1,7 @@
 #include "levels/WideText.h"
 
+#include "core/ExtendedFunctions.h"
 #include "core/TextNumbers.h"
-#include "core/X87.h"
 #include "levels/PowerOfTen.h"
 
 #include <algorithm>
@@ -30,12 +30,12 @@ WideReal timesPowerOfTen(WideReal x, int k)
 constexpr int guessLimit = 340;
 constexpr std::array<Extended, 2 * guessLimit + 1> roundedPowers = [] {
     std::array<Extended, 2 * guessLimit + 1> table{};
-    table[guessLimit] = 1.0L;
+    table[guessLimit] = 1.0_x;
     for (int n = 1; n <= guessLimit; ++n) {
         table[static_cast<std::size_t>(guessLimit + n)] =
-            table[static_cast<std::size_t>(guessLimit + n - 1)] * 10.0L;
+            table[static_cast<std::size_t>(guessLimit + n - 1)] * 10.0_x;
         table[static_cast<std::size_t>(guessLimit - n)] =
-            table[static_cast<std::size_t>(guessLimit - n + 1)] / 10.0L;
+            table[static_cast<std::size_t>(guessLimit - n + 1)] / 10.0_x;
     }
     return table;
 }();
@@ -44,12 +44,13 @@ constexpr std::array<Extended, 2 * guessLimit + 1> roundedPowers = [] {
 std::uint64_t roundToWhole(WideReal x)
 {
     const Extended whole = flowkit::roundHalfEven(x.hi);
-    auto q = static_cast<std::uint64_t>(flowkit::fpu::x87::storeInteger(whole));
+    auto q = static_cast<std::uint64_t>(flowkit::fpu::storeInteger(whole));
     const WideReal rest = fastTwoSum(x.hi - whole, x.lo);
     const bool odd = (q & 1) != 0;
-    if (rest.hi > 0.5L || (rest.hi == 0.5L && (rest.lo > 0.0L || (rest.lo == 0.0L && odd))))
+    if (rest.hi > 0.5_x || (rest.hi == 0.5_x && (rest.lo > 0.0_x || (rest.lo == 0.0_x && odd))))
         ++q;
-    else if (rest.hi < -0.5L || (rest.hi == -0.5L && (rest.lo < 0.0L || (rest.lo == 0.0L && odd))))
+    else if (rest.hi < -0.5_x ||
+             (rest.hi == -0.5_x && (rest.lo < 0.0_x || (rest.lo == 0.0_x && odd))))
         --q;
     return q;
 }
@@ -78,14 +79,12 @@ struct Bits
     bool negative;
 };
 
-Bits bitsOf(Extended v)
+Bits partsOf(Extended v)
 {
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &v, sizeof bytes);
+    const flowkit::ExtendedBits bits = flowkit::bitsOf(v);
     Bits b{};
-    std::memcpy(&b.significand, bytes, 8);
-    std::uint16_t top;
-    std::memcpy(&top, bytes + 8, 2);
+    b.significand = bits.significand;
+    const std::uint16_t top = bits.signAndExponent;
     b.negative = (top & 0x8000) != 0;
     b.exponent = (top & 0x7FFF) - 16383 - 63;
     return b;
@@ -110,15 +109,15 @@ bool roundedByIntegers(WideReal x, int n, std::uint64_t& q)
 {
     constexpr int fractionBits = 64;
     const std::uint64_t five = powersOfFive[static_cast<std::size_t>(n)];
-    const Bits high = bitsOf(x.hi);
+    const Bits high = partsOf(x.hi);
     const int shift = high.exponent + n + fractionBits;
     const Wide product = static_cast<Wide>(high.significand) * five;
     // Beyond 2^118 the value is far outside [10^14, 10^15) (and would not fit).
     if (shift > 0 && (shift >= 118 || (product >> (118 - shift)) != 0))
         return false;
     Wide value = shifted(product, shift);
-    if (x.lo != 0.0L) {
-        const Bits low = bitsOf(x.lo);
+    if (x.lo != 0.0_x) {
+        const Bits low = partsOf(x.lo);
         const Wide part =
             shifted(static_cast<Wide>(low.significand) * five, low.exponent + n + fractionBits);
         value = low.negative ? value - part : value + part;
@@ -150,16 +149,16 @@ char* writeWideReal(WideReal x, char* out, bool integers)
 {
     // Beyond the range the text has room for (no result of a conversion lies there): 0 or
     // an infinity, as the tool writes them.
-    constexpr Extended smallest = 1e-324L, largest = 1e309L;
-    if (x.hi == 0.0L || (x.hi < smallest && x.hi > -smallest)) {
+    constexpr Extended smallest = 1e-324_x, largest = 1e309_x;
+    if (x.hi == 0.0_x || (x.hi < smallest && x.hi > -smallest)) {
         *out = '0';
         return out + 1;
     }
     if (x.hi >= largest || x.hi <= -largest) {
-        const std::string_view text = x.hi < 0.0L ? "-inf" : "inf";
+        const std::string_view text = x.hi < 0.0_x ? "-inf" : "inf";
         return std::copy(text.begin(), text.end(), out);
     }
-    const bool negative = x.hi < 0.0L;
+    const bool negative = x.hi < 0.0_x;
     if (negative)
         x = -x;
     // The decimal exponent e of the leading digit, x in [10^e, 10^(e+1)): from the binary
@@ -175,10 +174,10 @@ char* writeWideReal(WideReal x, char* out, bool integers)
     if (integers && e >= 14 - exactPowerLimit && e <= 14 && roundedByIntegers(x, 14 - e, q))
         return flowkit::fifteenDigitsToText(negative, q, e + 1, out);
     WideReal scaled = timesPowerOfTen(x, 14 - e);
-    if (scaled.hi >= 1e15L) {
+    if (scaled.hi >= 1e15_x) {
         ++e;
         scaled = timesPowerOfTen(x, 14 - e);
-    } else if (scaled.hi < 1e14L) {
+    } else if (scaled.hi < 1e14_x) {
         --e;
         scaled = timesPowerOfTen(x, 14 - e);
     }

@@ -24,9 +24,9 @@
 #include "cli/StandardInput.h"
 #include "conversion/EntryConverter.h"
 #include "core/Cp1251.h"
+#include "core/ExtendedFunctions.h"
 #include "core/NumberEntry.h"
 #include "core/TextNumbers.h"
-#include "core/X87.h"
 #include "expr/FormulaRunner.h"
 
 #include <benchmark/benchmark.h>
@@ -50,6 +50,8 @@
 #include <unistd.h>
 
 namespace {
+
+using flowkit::operator""_x;
 
 constexpr std::size_t lineCount = 200000;
 
@@ -427,14 +429,14 @@ void perCall(benchmark::State& state, double low, double high, Function function
     flowkit::Extended last = 0;
     for (auto _ : state)
         for (double v : values)
-            last = function(v + last * 0x1p-80L);
+            last = function(v + last * 0x1p-80_x);
     benchmark::DoNotOptimize(last);
     perLine(state, static_cast<double>(values.size()));
 }
 
 void registerInstructions()
 {
-    namespace op = flowkit::fpu::x87;
+    namespace op = flowkit::fpu;
     const auto add = [](const char* name, auto function) {
         benchmark::RegisterBenchmark(name, function)->Repetitions(5)->ReportAggregatesOnly(true);
     };

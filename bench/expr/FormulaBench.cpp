@@ -8,7 +8,7 @@
 //    nothing else of the engine: the least any exact evaluation of that formula takes.
 // Arguments come from a list of reals, as the command-line tool gives them. The ratios of
 // the median CPU times (steadier than wall time on a shared machine) are printed at the end.
-#include "core/X87.h"
+#include "core/ExtendedFunctions.h"
 #include "expr/FormulaEngine.h"
 #include "expr/Functions.h"
 
@@ -35,11 +35,11 @@ struct FormulaPair
     Extended (*instructions)(Extended x1, Extended x2) = nullptr;
 };
 
-namespace op = fpu::x87;
+namespace op = fpu;
 
 Extended schemeInstructions(Extended x1, Extended)
 {
-    return exponential(x1 * 0.1151292546L);
+    return exponential(x1 * 0.1151292546_x);
 }
 Extended trigonometryInstructions(Extended x1, Extended x2)
 {
@@ -47,7 +47,7 @@ Extended trigonometryInstructions(Extended x1, Extended x2)
 }
 Extended functionsInstructions(Extended x1, Extended x2)
 {
-    return op::naturalLog(x2 + 1) + exponential(-x1 / 10) + op::arcTangent(x2, 1.0L);
+    return op::naturalLog(x2 + 1) + exponential(-x1 / 10) + op::arcTangent(x2, 1.0_x);
 }
 
 std::string longSum()

@@ -14,8 +14,12 @@
 
 namespace reference {
 
-using flowkit::Extended;
-using flowkit::roundHalfEven;
+// The x87's own extended type, also where the programs compute in software on x86.
+using Extended = long double;
+inline Extended roundHalfEven(Extended x)
+{
+    return __builtin_rintl(x);
+}
 
 namespace text {
 

@@ -1,7 +1,7 @@
 // The engine's state from one evaluation to the next, the arguments it reads, and an
 // evaluation or a change of settings asked for while one is in progress.
 #include "core/ExactPrecision.h"
-#include "core/X87.h"
+#include "core/ExtendedFunctions.h"
 #include "tests/expr/Tables.h"
 
 #include <functional>
@@ -246,7 +246,7 @@ TEST(Engine, DegreesArePiOver180StoredIn64Bits)
 {
     FormulaEngine engine;
     EXPECT_EQ(engine.setUseDegrees(true), errNone);
-    EXPECT_EQ(engine.angleFactor(), static_cast<double>(fpu::x87::pi() / 180.0L));
+    EXPECT_EQ(engine.angleFactor(), static_cast<double>(fpu::pi() / 180.0_x));
     engine.setUseDegrees(false);
     EXPECT_EQ(engine.angleFactor(), 1.0);
 }

@@ -2,6 +2,7 @@
 // agree except in the last bit of some sines, cosines, tangents and powers of two; the
 // arctangent and the logarithm agree exactly.
 #include "core/X87.h"
+#include "core/ExtendedFunctions.h"
 #include "expr/Operations.h"
 #include "tests/expr/LibmReference.h"
 #include "tests/support/Emulation.h"

@@ -17,6 +17,29 @@ namespace {
 
 using Direction = LevelDirection;
 
+// x * 2^n within the normal range, and the neighbour of a positive normal x toward y; made
+// from the bits, so that they serve either arithmetic.
+Extended scaledBy(Extended x, int n)
+{
+    return x * flowkit::powerOfTwo(n);
+}
+Extended nextToward(Extended x, Extended y)
+{
+    flowkit::ExtendedBits b = flowkit::bitsOf(x);
+    if (y > x) {
+        if (++b.significand == 0) {
+            b.significand = std::uint64_t{1} << 63;
+            ++b.signAndExponent;
+        }
+    } else if (b.significand == std::uint64_t{1} << 63) {
+        b.significand = ~std::uint64_t{0};
+        --b.signAndExponent;
+    } else {
+        --b.significand;
+    }
+    return flowkit::extendedFromBits(b.significand, b.signAndExponent);
+}
+
 struct Worked
 {
     Direction direction;
@@ -238,8 +261,8 @@ TEST(Levels, DigitsFromIntegerProductsAreThoseOfTheWideScaling)
     // A wide real of the significand m (from 2^63) at 2^exponent, and a low part of
     // `low` units at 2^(exponent - 64 - gap), below half a unit of the high part.
     const auto wide = [](std::uint64_t m, int exponent, std::int64_t low, int gap) {
-        const Extended hi = std::ldexp(static_cast<Extended>(m), exponent);
-        return WideReal{hi, std::ldexp(static_cast<Extended>(low), exponent - 64 - gap)};
+        const Extended hi = scaledBy(static_cast<Extended>(m), exponent);
+        return WideReal{hi, scaledBy(static_cast<Extended>(low), exponent - 64 - gap)};
     };
     for (int i = 0; i < 300000; ++i) {
         const std::uint64_t m = random() | std::uint64_t{1} << 63;
@@ -247,7 +270,7 @@ TEST(Levels, DigitsFromIntegerProductsAreThoseOfTheWideScaling)
         const auto low = static_cast<std::int64_t>(random() >> (random() % 64));
         WideReal x = wide(m, exponent, random() % 2 ? low : -low, 1 + int(random() % 8));
         if (i % 5 == 0)
-            x.lo = 0.0L;
+            x.lo = 0.0_x;
         if (i % 7 == 0)
             x = -x;
         ASSERT_TRUE(same(x));
@@ -260,41 +283,45 @@ TEST(Levels, DigitsFromIntegerProductsAreThoseOfTheWideScaling)
         const std::uint64_t to = 2000000000000000u / five;
         for (int i = 0; i < 2000 && to > from; ++i) {
             const std::uint64_t o = (from + random() % (to - from)) | 1;
-            const Extended hi = std::ldexp(static_cast<Extended>(o), -(n + 1));
-            ASSERT_TRUE(same({hi, 0.0L})) << n;
-            for (const Extended beside : {std::nextafter(hi, 0.0L), std::nextafter(hi, 1e20L)})
-                ASSERT_TRUE(same({beside, 0.0L}));
-            const Extended unit = std::nextafter(hi, 1e20L) - hi;
+            const Extended hi = scaledBy(static_cast<Extended>(o), -(n + 1));
+            ASSERT_TRUE(same({hi, 0.0_x})) << n;
+            for (const Extended beside : {nextToward(hi, 0.0_x), nextToward(hi, 1e20_x)})
+                ASSERT_TRUE(same({beside, 0.0_x}));
+            const Extended unit = nextToward(hi, 1e20_x) - hi;
             for (const Extended low :
-                 {unit / 4096, -unit / 4096, unit * 0x1p-60L, -unit * 0x1p-60L})
+                 {unit / 4096, -unit / 4096, unit * 0x1p-60_x, -unit * 0x1p-60_x})
                 ASSERT_TRUE(same({hi, low}));
         }
     }
     // A hair's breadth (2^-40) to either side of a tie t = i + 1/2: the high part t / 10^n
     // lies up to half its unit from it, on either side; only the low part tells which
     // side of the tie the value is on.
-    Extended power = 1.0L;
-    for (int n = 0; n <= 27; ++n, power *= 10.0L) {
+    Extended power = 1.0_x;
+    for (int n = 0; n <= 27; ++n, power *= 10.0_x) {
         for (int i = 0; i < 2000; ++i) {
             const Extended tie =
-                static_cast<Extended>(100000000000000u + random() % 900000000000000u) + 0.5L;
+                static_cast<Extended>(100000000000000u + random() % 900000000000000u) + 0.5_x;
             const Extended hi = tie / power;
-            const WideReal product = WideReal{hi, 0.0L} * power;
+            const WideReal product = WideReal{hi, 0.0_x} * power;
             const Extended rest = (tie - product.hi) - product.lo;
-            for (const Extended side : {0x1p-40L, -0x1p-40L})
+            for (const Extended side : {0x1p-40_x, -0x1p-40_x})
                 ASSERT_TRUE(same(fastTwoSum(hi, (rest + side) / power))) << n;
         }
     }
     // Beside the powers of ten, where the decimal exponent changes.
     for (int k = -16; k <= 16; ++k) {
-        const Extended p = std::pow(10.0L, static_cast<Extended>(k));
+        Extended p = 1.0_x;
+        for (int i = 0; i < (k < 0 ? -k : k); ++i)
+            p *= 10; // exact up to 10^16
+        if (k < 0)
+            p = 1.0_x / p;
         Extended below = p;
         Extended above = p;
         for (int i = 0; i < 64; ++i) {
-            below = std::nextafter(below, 0.0L);
-            above = std::nextafter(above, 1e30L);
+            below = nextToward(below, 0.0_x);
+            above = nextToward(above, 1e30_x);
             for (const Extended v : {below, above})
-                for (const Extended low : {0.0L, v * 0x1p-66L, -v * 0x1p-66L})
+                for (const Extended low : {0.0_x, v * 0x1p-66_x, -v * 0x1p-66_x})
                     ASSERT_TRUE(same({v, low})) << k;
         }
     }
@@ -306,51 +333,51 @@ TEST(Levels, ResultsBeyondRangeAndFrequenciesThatAreNone)
     std::string error;
     ASSERT_TRUE(readReference("iso-v", '.', setup.reference, error));
     const LevelConversion conversion(setup);
-    EXPECT_EQ(conversion.convert({6500.0L, 0.0L}, {}).kind, LevelResult::overflow);
-    EXPECT_EQ(conversion.convert({-6200.0L, 0.0L}, {}).kind, LevelResult::underflow);
-    EXPECT_EQ(conversion.convert({1e300L, 0.0L}, {}).kind, LevelResult::overflow);
+    EXPECT_EQ(conversion.convert({6500.0_x, 0.0_x}, {}).kind, LevelResult::overflow);
+    EXPECT_EQ(conversion.convert({-6200.0_x, 0.0_x}, {}).kind, LevelResult::underflow);
+    EXPECT_EQ(conversion.convert({1e300_x, 0.0_x}, {}).kind, LevelResult::overflow);
     // Levels so low that their value is below the range even of the extended reals, with
     // this reference and with a large one, where a value computed as 0 would read as an
     // exact 0.
     LevelSetup large = setup;
     ASSERT_TRUE(readReference("1e300", '.', large.reference, error));
     for (const LevelSetup& s : {setup, large})
-        for (const Extended level : {-1e5L, -97000.0L, -1e300L})
-            EXPECT_EQ(LevelConversion(s).convert({level, 0.0L}, {}).kind, LevelResult::underflow)
+        for (const Extended level : {-1e5_x, -97000.0_x, -1e300_x})
+            EXPECT_EQ(LevelConversion(s).convert({level, 0.0_x}, {}).kind, LevelResult::underflow)
                 << level;
     // A small factor: accelerations as displacements at a high frequency.
     LevelSetup small;
     ASSERT_TRUE(readReference("iso-a", '.', small.reference, error));
     small.unit = findUnit("mm");
     small.fixedFrequency = true;
-    small.frequency = {1e300L, 0.0L};
-    EXPECT_EQ(LevelConversion(small).convert({-90000.0L, 0.0L}, {}).kind, LevelResult::underflow);
+    small.frequency = {1e300_x, 0.0_x};
+    EXPECT_EQ(LevelConversion(small).convert({-90000.0_x, 0.0_x}, {}).kind, LevelResult::underflow);
     // A level so near 0 that it is below the range too (levels to levels, one reference).
     LevelSetup same = setup;
     same.direction = LevelDirection::levelsToLevels;
     same.toReference = setup.reference;
-    EXPECT_EQ(LevelConversion(same).convert({1e-333L, 0.0L}, {}).kind, LevelResult::underflow);
-    EXPECT_EQ(LevelConversion(same).convert({0.0L, 0.0L}, {}).kind, LevelResult::ok);
+    EXPECT_EQ(LevelConversion(same).convert({1e-333_x, 0.0_x}, {}).kind, LevelResult::underflow);
+    EXPECT_EQ(LevelConversion(same).convert({0.0_x, 0.0_x}, {}).kind, LevelResult::ok);
     char text[maxWideTextLength];
-    EXPECT_EQ(std::string(text, wideRealToText({1e-4000L, 0.0L}, text)), "0");
-    EXPECT_EQ(std::string(text, wideRealToText({-1e4000L, 0.0L}, text)), "-inf");
+    EXPECT_EQ(std::string(text, wideRealToText({1e-4000_x, 0.0_x}, text)), "0");
+    EXPECT_EQ(std::string(text, wideRealToText({-1e4000_x, 0.0_x}, text)), "-inf");
 
     setup.unit = findUnit("m/s2");
     const LevelConversion perLine(setup);
     EXPECT_TRUE(perLine.frequencyPerLine());
-    EXPECT_EQ(perLine.convert({100.0L, 0.0L}, {0.0L, 0.0L}).kind,
+    EXPECT_EQ(perLine.convert({100.0_x, 0.0_x}, {0.0_x, 0.0_x}).kind,
               LevelResult::frequencyNotPositive);
     setup.fixedFrequency = true;
-    setup.frequency = {-5.0L, 0.0L};
+    setup.frequency = {-5.0_x, 0.0_x};
     EXPECT_NE(setupError(setup).find("greater than 0"), std::string::npos);
     setup.unit = findUnit("mm/s");
-    setup.frequency = {100.0L, 0.0L};
+    setup.frequency = {100.0_x, 0.0_x};
     EXPECT_NE(setupError(setup).find("velocity to velocity"), std::string::npos);
 
     setup.direction = LevelDirection::valuesToLevels;
     setup.fixedFrequency = false;
-    EXPECT_EQ(LevelConversion(setup).convert({0.0L, 0.0L}, {}).kind, LevelResult::notPositive);
-    EXPECT_EQ(LevelConversion(setup).convert({-1.0L, 0.0L}, {}).kind, LevelResult::notPositive);
+    EXPECT_EQ(LevelConversion(setup).convert({0.0_x, 0.0_x}, {}).kind, LevelResult::notPositive);
+    EXPECT_EQ(LevelConversion(setup).convert({-1.0_x, 0.0_x}, {}).kind, LevelResult::notPositive);
 }
 
 } // namespace
