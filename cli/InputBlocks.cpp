@@ -23,8 +23,8 @@ const char* afterLastNewline(const char* begin, const char* end)
 
 InputBlocks::InputBlocks(std::size_t blockBytes)
     : blockBytes_(blockBytes), capacity_(maxLine + 1 + blockBytes),
-      // One more byte for the "\n" given to a last line without one.
-      buffer_(std::make_unique_for_overwrite<char[]>(capacity_ + 1 + scanSlack))
+      // One more byte for the "\n" given to a last line without one; left uninitialised.
+      buffer_(new char[capacity_ + 1 + scanSlack])
 {
 }
 

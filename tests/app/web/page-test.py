@@ -515,6 +515,8 @@ def golden(driver, url):
         if cli:
             out = subprocess.run(cli + [level], capture_output=True, text=True)
             expected = out.stdout.strip() if out.returncode == 0 else ""
+            check(expected == digits, "golden level %s: the CLI of this build gives the "
+                  "table's digits (%r)" % (level, expected))
         before = p.result()
         p.press("{Ctrl+A}" + level)
         if p.dialog() is not None:
