@@ -310,6 +310,16 @@ def behaviour_suite(driver, url, tables, scalars):
     p = fresh("start")
     check(p.node(caption, "dialog") is not None, "the window is named by its caption")
     check(driver.title.split() == caption.split(), "the page's title is the caption")
+    looks = driver.execute_script("""
+        const r = document.querySelector('.vc-client').getBoundingClientRect();
+        const icon = document.querySelector('link[rel="icon"]');
+        return [r.width, r.height, icon ? icon.href.slice(0, 19) : '',
+                document.querySelector('.vc-caption .vc-icon').src.slice(0, 19),
+                document.querySelector('footer').textContent];""")
+    check(looks[:2] == [326, 199], "the window's client area is 326 x 199 (%r)" % looks[:2])
+    check(looks[2] == looks[3] == "data:image/svg+xml,",
+          "the tool's icon is the page's and the caption bar's (%r)" % looks[2:4])
+    check("vibroconv" in looks[4] and "dB" in looks[4], "the footer says what the tool is")
     check(p.entry() == "" and p.result() == scalars["noResult"] and p.memo() == "",
           "it starts with the boxes empty")
     expect_readout(p, "-" * 19, "at start")
