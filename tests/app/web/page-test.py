@@ -429,6 +429,9 @@ def walk_through(driver, url):
     check(p.entry() == "20" and p.result() == "0.000000499999999502977",
           "walk-through: 20 typed at once gives its result (%r)" % p.result())
     expect_readout(p, "0.000000499999999502977", "walk-through")
+    fetched = driver.execute_script(
+        "return performance.getEntriesByType('resource').map(e => e.name)")
+    check(fetched == [], "walk-through: the page fetches nothing beside itself (%r)" % fetched)
     p.press("{Ctrl+A}0")
     p.press("{Ctrl+A}0")
     check(p.memo() == "\r\n".join([warning] * 2), "walk-through: 0 twice, two warning lines")
