@@ -16,9 +16,9 @@
 // Ownership: each control of the layer owns its native window and the events object it
 // reports to, and destroys the window once, before those events. A native window can go
 // before the object that stands for it (a parent's window takes its children along);
-// exists() then answers false, and the layer asks nothing else of it. The layer keeps every
-// setting it gives a window and gives them all to a window when it is made: a window
-// starts as its create function below describes it.
+// exists() then answers false, and the layer asks nothing else of it. The layer keeps the
+// settings it gives; a window it has just made is given those that differ from how its
+// create function below makes it.
 #pragma once
 
 #include "core/PixelImage.h"

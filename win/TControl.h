@@ -1,6 +1,12 @@
 // A window of the window layer: a top-level form or a child control on one. Positions,
 // sizes, colours, fonts, visibility, the 3-D look, tab stops and the events every control
 // reports. Texts are Windows-1251.
+//
+// A control keeps every setting as it is given and owns its native window (win/Native.h)
+// and the events object that window reports to; its kind makes the window in its
+// constructor, which is then given every setting kept so far. The control destroys the
+// window once, when it goes, and its events after it. Without a window (its parent's has
+// gone) a control keeps its settings and answers them.
 #pragma once
 
 #include "core/TColor.h"

@@ -57,7 +57,8 @@ struct TControl::Impl
     std::string accessibleName;
     int reportedWidth = -1; // the client size last reported through onResize
     int reportedHeight = -1;
-    // The window goes first: it may report to the events until it has gone.
+    // The window goes first, the events after it (~TControl): while it goes, its
+    // children may still report to the tab stops a form's events keep.
     std::unique_ptr<ControlEvents> events;
     std::unique_ptr<NativeWindow> native;
 };

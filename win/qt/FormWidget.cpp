@@ -19,7 +19,7 @@ QAccessibleInterface* formAccessible(const QString&, QObject* object)
 
 } // namespace
 
-FormWidget::FormWidget(NativeEvents& events) : QWidget(nullptr, Qt::Window), events_(&events)
+FormWidget::FormWidget() : QWidget(nullptr, Qt::Window)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(formAccessible);
@@ -30,7 +30,7 @@ FormWidget::FormWidget(NativeEvents& events) : QWidget(nullptr, Qt::Window), eve
 
 void FormWidget::closeEvent(QCloseEvent* event)
 {
-    if (events_ && !events_->closeRequested())
+    if (qtWindow() && !qtWindow()->events().closeRequested())
         event->ignore();
     else
         event->accept();

@@ -2,24 +2,20 @@
 // open; to assistive technology it is a window, named by its caption.
 #pragma once
 
+#include "win/qt/QtWindow.h"
+
 #include <QWidget>
 
 namespace flowkit {
 
-class NativeEvents;
-
-class FormWidget : public QWidget
+class FormWidget : public QWidget, public WindowWidget
 {
 public:
-    // New and hidden; asks `events` (NativeEvents::closeRequested) until forget().
-    explicit FormWidget(NativeEvents& events);
-    void forget() { events_ = nullptr; }
+    // New and hidden; asks its window's events (NativeEvents::closeRequested).
+    FormWidget();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    NativeEvents* events_;
 };
 
 } // namespace flowkit

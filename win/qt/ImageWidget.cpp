@@ -10,7 +10,7 @@ namespace flowkit {
 
 void ImageWidget::paintEvent(QPaintEvent* event)
 {
-    PixelView image = events_ ? events_->picture() : PixelView{};
+    PixelView image = qtWindow() ? qtWindow()->events().picture() : PixelView{};
     const qreal ratio = devicePixelRatioF();
     PixelImage scaled;
     if (ratio != 1.0 && image.pixels) {

@@ -4,29 +4,23 @@
 // (ImageAccessible.h, which QtImage installs).
 #pragma once
 
+#include "win/qt/QtWindow.h"
+
 #include <QFrame>
 #include <QString>
 
 namespace flowkit {
 
-class NativeEvents;
-
-class ImageWidget : public QFrame
+// The picture comes from its window's events.
+class ImageWidget : public QFrame, public WindowWidget
 {
 public:
     explicit ImageWidget(QWidget* parent) : QFrame(parent) {}
-
-    // Where the picture comes from, until forget().
-    void setEvents(NativeEvents* events) { events_ = events; }
-    void forget() { events_ = nullptr; }
 
     QString accessibleValue;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    NativeEvents* events_ = nullptr;
 };
 
 } // namespace flowkit

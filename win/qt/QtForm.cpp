@@ -25,15 +25,10 @@ Extent frameOf(BorderStyle style)
 class QtForm final : public QtWindow, public NativeForm
 {
 public:
-    explicit QtForm(NativeEvents& events) : QtWindow(new FormWidget(events), events, nullptr)
+    explicit QtForm(NativeEvents& events) : QtForm(new FormWidget(), events) {}
+    QtForm(FormWidget* widget, NativeEvents& events) : QtWindow(widget, events, nullptr, widget)
     {
         setBorderStyle(BorderStyle::sizeable, true);
-    }
-
-    ~QtForm() override
-    {
-        if (auto* w = static_cast<FormWidget*>(widget()))
-            w->forget();
     }
 
     void setBounds(Bounds bounds) override

@@ -24,14 +24,12 @@ class QtImage final : public QtWindow, public NativeImage
 {
 public:
     QtImage(QtWindow& parent, NativeEvents& events)
-        : QtWindow(newImageWidget(parent.widget()), events, &parent)
+        : QtImage(newImageWidget(parent.widget()), parent, events)
     {
-        image()->setEvents(&events);
     }
-    ~QtImage() override
+    QtImage(ImageWidget* widget, QtWindow& parent, NativeEvents& events)
+        : QtWindow(widget, events, &parent, widget)
     {
-        if (ImageWidget* w = image())
-            w->forget();
     }
 
     ImageWidget* image() const { return static_cast<ImageWidget*>(widget()); }

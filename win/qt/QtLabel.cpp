@@ -10,8 +10,8 @@ namespace flowkit {
 
 namespace {
 
-// Reports a new font to `events` once it is set (setEvents), until forget().
-class LabelWidget : public QLabel
+// Reports a new font to its window's events.
+class LabelWidget : public QLabel, public WindowWidget
 {
 public:
     explicit LabelWidget(QWidget* parent) : QLabel(parent)
@@ -19,33 +19,26 @@ public:
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    void setEvents(NativeEvents* events) { events_ = events; }
-    void forget() { events_ = nullptr; }
 
 protected:
     void changeEvent(QEvent* event) override
     {
         QLabel::changeEvent(event);
-        if (events_ && event->type() == QEvent::FontChange)
-            events_->fontChanged();
+        if (qtWindow() && event->type() == QEvent::FontChange)
+            qtWindow()->events().fontChanged();
     }
-
-private:
-    NativeEvents* events_ = nullptr;
 };
 
 class QtLabel final : public QtWindow, public NativeLabel
 {
 public:
     QtLabel(QtWindow& parent, NativeEvents& events)
-        : QtWindow(new LabelWidget(parent.widget()), events, &parent)
+        : QtLabel(new LabelWidget(parent.widget()), parent, events)
     {
-        label()->setEvents(&events);
     }
-    ~QtLabel() override
+    QtLabel(LabelWidget* widget, QtWindow& parent, NativeEvents& events)
+        : QtWindow(widget, events, &parent, widget)
     {
-        if (LabelWidget* w = label())
-            w->forget();
     }
 
     LabelWidget* label() const { return static_cast<LabelWidget*>(widget()); }

@@ -12,36 +12,27 @@ namespace flowkit {
 
 namespace {
 
-class QtLineBox;
-
-// Reports to its box once the box is whole (setBox), until forget().
-class LineWidget : public QLineEdit
+// Reports its edits and brackets its events for its window's events, and draws its edge.
+class LineWidget : public QLineEdit, public WindowWidget
 {
 public:
     explicit LineWidget(QWidget* parent);
-    void setBox(QtLineBox* box) { box_ = box; }
-    void forget() { box_ = nullptr; }
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QtLineBox* box_ = nullptr;
 };
 
 class QtLineBox final : public QtBox
 {
 public:
     QtLineBox(QtWindow& parent, NativeEvents& events)
-        : QtBox(new LineWidget(parent.widget()), events, &parent)
+        : QtLineBox(new LineWidget(parent.widget()), parent, events)
     {
-        line()->setBox(this);
     }
-    ~QtLineBox() override
+    QtLineBox(LineWidget* widget, QtWindow& parent, NativeEvents& events)
+        : QtBox(widget, events, &parent, widget)
     {
-        if (LineWidget* w = line())
-            w->forget();
     }
 
     LineWidget* line() const { return static_cast<LineWidget*>(widget()); }
@@ -81,28 +72,28 @@ LineWidget::LineWidget(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (box_)
-            box_->events().textChanged(true); // a line edit tells of edits only
+        if (QtWindow* box = qtWindow())
+            box->events().textChanged(true); // a line edit tells of edits only
     });
 }
 
 // Every event, watched for where it leaves the caret.
 bool LineWidget::event(QEvent* event)
 {
-    if (!box_)
+    if (!qtWindow())
         return QLineEdit::event(event);
-    box_->events().inputBegins();
+    qtWindow()->events().inputBegins();
     const bool handled = QLineEdit::event(event);
-    if (box_)
-        box_->events().inputEnds();
+    if (QtWindow* box = qtWindow())
+        box->events().inputEnds();
     return handled;
 }
 
 void LineWidget::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
-    if (box_)
-        paintEdge(this, box_->edge());
+    if (QtWindow* box = qtWindow())
+        paintEdge(this, box->edge());
 }
 
 } // namespace

@@ -26,15 +26,30 @@ qsizetype ourLength(const QString& text)
     return text.size() + text.count(QLatin1Char('\n'));
 }
 
-class QtMemoBox;
-
-// Reports to its box once the box is whole (setBox), until forget().
-class MemoWidget : public QPlainTextEdit
+// Keeps its text to the length limit and reports its changes to its window's events.
+class MemoWidget : public QPlainTextEdit, public WindowWidget
 {
 public:
     explicit MemoWidget(QWidget* parent);
-    void setBox(QtMemoBox* box) { box_ = box; }
-    void forget() { box_ = nullptr; }
+
+    // A change of the text: the user's is first cut back to the limit, at the caret.
+    void reportChange()
+    {
+        if (cutting_)
+            return;
+        if (!settingText && maxLength > 0 && ourLength(toPlainText()) > maxLength) {
+            cutting_ = true;
+            QTextCursor cursor = textCursor();
+            while (ourLength(toPlainText()) > maxLength && cursor.position() > 0)
+                cursor.deletePreviousChar();
+            cutting_ = false;
+        }
+        if (QtWindow* box = qtWindow())
+            box->events().textChanged(false); // Qt tells of some non-changes too
+    }
+
+    int maxLength = 0;
+    bool settingText = false; // the program's text, cut to the limit already
 
 protected:
     // Without a vertical scroll bar the view stays where it is while the user types; the
@@ -74,42 +89,24 @@ private:
             verticalScrollBar()->setMaximum(last);
     }
 
-    QtMemoBox* box_ = nullptr;
     int wheelTurn_ = 0; // the part of a notch turned so far
+    bool cutting_ = false;
 };
 
 class QtMemoBox final : public QtBox
 {
 public:
     QtMemoBox(QtWindow& parent, NativeEvents& events)
-        : QtBox(new MemoWidget(parent.widget()), events, &parent)
+        : QtMemoBox(new MemoWidget(parent.widget()), parent, events)
+    {
+    }
+    QtMemoBox(MemoWidget* widget, QtWindow& parent, NativeEvents& events)
+        : QtBox(widget, events, &parent, widget)
     {
         thinBorderInWindowText_ = true;
-        memo()->setBox(this);
-    }
-    ~QtMemoBox() override
-    {
-        if (MemoWidget* w = memo())
-            w->forget();
     }
 
     MemoWidget* memo() const { return static_cast<MemoWidget*>(widget()); }
-
-    // A change of the text: the user's is first cut back to the limit, at the caret.
-    void textChanged()
-    {
-        if (cutting_)
-            return;
-        MemoWidget* w = memo();
-        if (!settingText_ && maxLength_ > 0 && ourLength(w->toPlainText()) > maxLength_) {
-            cutting_ = true;
-            QTextCursor cursor = w->textCursor();
-            while (ourLength(w->toPlainText()) > maxLength_ && cursor.position() > 0)
-                cursor.deletePreviousChar();
-            cutting_ = false;
-        }
-        events().textChanged(false); // Qt tells of some non-changes too
-    }
 
     void setText(std::u16string_view units) override
     {
@@ -120,13 +117,13 @@ public:
         const QTextDocument* doc = w->document();
         if (text.isEmpty() && doc->isEmpty() && !doc->isUndoAvailable() && !doc->isRedoAvailable())
             return;
-        settingText_ = true;
+        w->settingText = true;
         if (text.isEmpty() && doc->isEmpty())
             w->document()->clearUndoRedoStacks(); // all a rebuild would change
         else
             w->setPlainText(text);
         w->moveCursor(QTextCursor::Start);
-        settingText_ = false;
+        w->settingText = false;
     }
     std::u16string text() const override { return unitsOf(memo()->toPlainText()); }
 
@@ -143,7 +140,7 @@ public:
         memo()->setTextCursor(cursor);
     }
 
-    void setMaxLength(int length) override { maxLength_ = length; }
+    void setMaxLength(int length) override { memo()->maxLength = length; }
     void setAlignment(Alignment alignment) override
     {
         QTextOption option = memo()->document()->defaultTextOption();
@@ -163,20 +160,12 @@ public:
         memo()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn
                                                     : Qt::ScrollBarAlwaysOff);
     }
-
-private:
-    int maxLength_ = 0;
-    bool settingText_ = false; // the program's text, cut to the limit already
-    bool cutting_ = false;
 };
 
 MemoWidget::MemoWidget(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(false);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (box_)
-            box_->textChanged();
-    });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { reportChange(); });
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this,
             [this](int, int maximum) { keepLastLineInReach(maximum); });
 }

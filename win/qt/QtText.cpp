@@ -11,12 +11,6 @@ QString toQt(const std::string& cp1251)
     return unitsToQt(cp1251ToUtf16(cp1251));
 }
 
-std::string fromQt(const QString& text)
-{
-    return utf16ToCp1251(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
-}
-
 QString unitsToQt(std::u16string_view units)
 {
     return QString(reinterpret_cast<const QChar*>(units.data()), qsizetype(units.size()));

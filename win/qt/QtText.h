@@ -1,6 +1,5 @@
-// Texts across the window layer's edge on Qt: Windows-1251 bytes to Qt's UTF-16 and back (a
-// character with no Windows-1251 form becomes "?"), and the UTF-16 units the layer reads a
-// window's text in.
+// Texts across the window layer's edge on Qt: Windows-1251 bytes to Qt's UTF-16, and the
+// UTF-16 units the layer reads and gives a window's text in (the layer converts those).
 #pragma once
 
 #include <string>
@@ -11,7 +10,6 @@ class QString;
 namespace flowkit {
 
 QString toQt(const std::string& cp1251);
-std::string fromQt(const QString& text);
 
 QString unitsToQt(std::u16string_view units);
 std::u16string unitsOf(const QString& text);

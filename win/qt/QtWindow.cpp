@@ -14,8 +14,8 @@
 
 namespace flowkit {
 
-QtWindow::QtWindow(QWidget* widget, NativeEvents& events, QtWindow* parent)
-    : widget_(widget), events_(events)
+QtWindow::QtWindow(QWidget* widget, NativeEvents& events, QtWindow* parent, WindowWidget* own)
+    : widget_(widget), events_(events), own_(own)
 {
     if (parent && parent->widget()) {
         // The kinds make their widget inside the parent already, so that it starts in the
@@ -30,6 +30,8 @@ QtWindow::QtWindow(QWidget* widget, NativeEvents& events, QtWindow* parent)
     QObject::connect(widget, &QObject::destroyed, [this] { widget_ = nullptr; });
     router_ = new WidgetEvents(*widget, events, *this);
     widget->setFocusPolicy(Qt::NoFocus);
+    if (own_)
+        own_->window_ = this;
 }
 
 QtWindow::~QtWindow()
@@ -37,6 +39,8 @@ QtWindow::~QtWindow()
     if (!widget_)
         return;
     router_->forget();
+    if (own_)
+        own_->window_ = nullptr;
     // Deleting it also takes it out of its parent.
     delete widget_;
 }

@@ -15,14 +15,30 @@ class QWidget;
 namespace flowkit {
 
 class NavigationKeys;
+class QtWindow;
 class WidgetEvents;
+
+// A widget of a class of our own, which reports what only it sees to the window it
+// stands for (qtWindow()), from when that window has been made until it goes.
+class WindowWidget
+{
+public:
+    QtWindow* qtWindow() const { return window_; }
+
+private:
+    friend class QtWindow;
+    QtWindow* window_ = nullptr;
+};
 
 class QtWindow : public virtual NativeWindow, private PaletteFollower
 {
 public:
     // Takes `widget` as this window's own; a child of `parent`'s widget when there is a
-    // parent (best made inside it: see the constructor). Its events go to `events`.
-    QtWindow(QWidget* widget, NativeEvents& events, QtWindow* parent);
+    // parent (best made inside it: see the constructor). Its events go to `events`, and
+    // `own`, the same widget when its class is one of ours, reports to this window.
+    QtWindow(QWidget* widget, NativeEvents& events, QtWindow* parent, WindowWidget* own = nullptr);
+    // Deletes the widget when it is still there; neither the widget nor its events
+    // report anything from then on.
     ~QtWindow() override;
 
     // Null once Qt has deleted it together with its parent.
@@ -66,6 +82,7 @@ private:
 
     QWidget* widget_;
     NativeEvents& events_;
+    WindowWidget* own_;                    // the widget, when its class is one of ours
     WidgetEvents* router_;                 // owned by the widget
     std::unique_ptr<NavigationKeys> keys_; // while a tab stop
     int edge_ = 0;

@@ -12,9 +12,4 @@ std::wstring toWide(std::string_view cp1251)
     return {reinterpret_cast<const wchar_t*>(text.data()), text.size()};
 }
 
-std::string fromWide(std::wstring_view text)
-{
-    return utf16ToCp1251(unitsOf(text));
-}
-
 } // namespace flowkit

@@ -1,5 +1,6 @@
 // Texts across the window layer's edge on Windows: Windows-1251 bytes to the UTF-16 of the
-// W functions and back (a character with no Windows-1251 form becomes "?").
+// W functions, and the UTF-16 units the layer reads a window's text in (the layer converts
+// those).
 #pragma once
 
 #include <string>
@@ -8,7 +9,6 @@
 namespace flowkit {
 
 std::wstring toWide(std::string_view cp1251);
-std::string fromWide(std::wstring_view text);
 
 // The same units, as the window layer's shared code takes them.
 inline std::u16string_view unitsOf(std::wstring_view text)

@@ -46,7 +46,29 @@ HICON loadIcon(const std::string& name, int metric, UINT dpi)
         LoadImageW(GetModuleHandleW(nullptr), id.c_str(), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
-class Win32Form final : public Win32Window, public NativeForm
+// The icons a form shows. They go once the window that shows them has gone: the form
+// holds them in a base made before its Win32Window and destroyed after it.
+struct FormIcons
+{
+    FormIcons() = default;
+    ~FormIcons() { dropIcons(); }
+    FormIcons(const FormIcons&) = delete;
+    FormIcons& operator=(const FormIcons&) = delete;
+
+    void dropIcons()
+    {
+        if (bigIcon_)
+            DestroyIcon(bigIcon_);
+        if (smallIcon_)
+            DestroyIcon(smallIcon_);
+        bigIcon_ = smallIcon_ = nullptr;
+    }
+
+    HICON bigIcon_ = nullptr;
+    HICON smallIcon_ = nullptr;
+};
+
+class Win32Form final : private FormIcons, public Win32Window, public NativeForm
 {
 public:
     Win32Form(NativeEvents& events, bool mainForm) : Win32Window(events)
@@ -57,14 +79,6 @@ public:
         frameStyles(BorderStyle::sizeable, mainForm, style, exStyle);
         attach(createTopLevelWindow(formClass(), style, exStyle, applicationWindow()));
         dpi_ = dpiOfWindow(hwnd());
-    }
-
-    // The icons go once the window that shows them has gone.
-    ~Win32Form() override
-    {
-        if (HWND hwnd = detach())
-            DestroyWindow(hwnd);
-        dropIcons();
     }
 
     void setBounds(Bounds bounds) override
@@ -207,19 +221,8 @@ private:
             0);
     }
 
-    void dropIcons()
-    {
-        if (bigIcon_)
-            DestroyIcon(bigIcon_);
-        if (smallIcon_)
-            DestroyIcon(smallIcon_);
-        bigIcon_ = smallIcon_ = nullptr;
-    }
-
     UINT dpi_ = 96; // the dots per inch its bounds are placed at
     std::string icon_;
-    HICON bigIcon_ = nullptr;
-    HICON smallIcon_ = nullptr;
 };
 
 } // namespace
