@@ -141,15 +141,17 @@ public:
         }
     }
 
-    // The NaN an operation with a NaN operand gives: the quiet form of the NaN, of two the
-    // one with the larger significand.
+    // The NaN an operation with a NaN operand gives, quiet: of two, the quiet one, or where
+    // both are quiet or both signalling the one with the larger significand.
     static constexpr SoftExtended propagate(SoftExtended a, SoftExtended b)
     {
         if (a.isNaN() && b.isNaN()) {
-            const std::uint64_t ma = a.significand | soft::quietBit;
-            const std::uint64_t mb = b.significand | soft::quietBit;
-            if (ma != mb)
-                return quiet(ma > mb ? a : b);
+            const bool qa = (a.significand & soft::quietBit) != 0;
+            const bool qb = (b.significand & soft::quietBit) != 0;
+            if (qa != qb)
+                return quiet(qa ? a : b);
+            if (a.significand != b.significand)
+                return quiet(a.significand > b.significand ? a : b);
             return quiet(a.negative() ? b : a);
         }
         return quiet(a.isNaN() ? a : b);

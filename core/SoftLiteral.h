@@ -14,13 +14,7 @@ namespace flowkit::soft {
 class LiteralNumber
 {
 public:
-    constexpr bool isZero() const
-    {
-        for (std::uint32_t limb : limbs_)
-            if (limb != 0)
-                return false;
-        return true;
-    }
+    constexpr bool isZero() const { return used_ == 0; }
     constexpr void multiplyAdd(std::uint32_t factor, std::uint32_t addend)
     {
         std::uint64_t carry = addend;
@@ -48,10 +42,22 @@ public:
     }
     constexpr void shiftLeft(int bits)
     {
-        for (; bits >= 16; bits -= 16)
-            multiplyAdd(1u << 16, 0);
-        if (bits > 0)
-            multiplyAdd(1u << bits, 0);
+        const int limbs = bits / 32, rest = bits % 32;
+        int top = used_ + limbs + 1;
+        if (top > size)
+            top = size;
+        for (int i = top - 1; i >= 0; --i) {
+            const int from = i - limbs;
+            const std::uint64_t high =
+                from >= 0 && from < used_ ? limbs_[static_cast<std::size_t>(from)] : 0;
+            const std::uint64_t low =
+                from - 1 >= 0 && from - 1 < used_ ? limbs_[static_cast<std::size_t>(from - 1)] : 0;
+            limbs_[static_cast<std::size_t>(i)] =
+                static_cast<std::uint32_t>(((high << 32 | low) << rest) >> 32);
+        }
+        used_ = top;
+        while (used_ > 0 && limbs_[static_cast<std::size_t>(used_ - 1)] == 0)
+            --used_;
     }
     constexpr int bitLength() const
     {
@@ -72,12 +78,14 @@ public:
         u128 r = 0;
         for (int i = 127; i >= 0; --i)
             r = (r << 1) | (bit(from + i) ? 1 : 0);
-        for (int i = 0; i < from && !sticky; ++i)
+        for (int i = 0; i < from / 32 && !sticky; ++i)
+            sticky = limbs_[static_cast<std::size_t>(i)] != 0;
+        for (int i = from / 32 * 32; i < from && !sticky; ++i)
             sticky = bit(i);
         return r | (sticky ? 1 : 0);
     }
 
-    static constexpr int size = 480; // 10^4951 and 2^-16445 with room
+    static constexpr int size = 540; // 10^-4951 scaled to 130 bits, with room
 
 private:
     std::array<std::uint32_t, size> limbs_{};

@@ -1,5 +1,5 @@
 // Generated: each constant is the exact value rounded to nearest at 128 bits.
-// tests/core/SoftFunctionsTest.cpp holds every entry against MPFR.
+// tests/core/SoftExtendedTest.cpp holds every entry against MPFR.
 #pragma once
 
 #include "core/SoftWide.h"
