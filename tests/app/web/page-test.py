@@ -364,6 +364,11 @@ def behaviour_suite(driver, url, tables, scalars):
             p.press("{Ctrl+V}")
             check(p.entry() == "20" and p.result() == result20,
                   "a paste of %r is undone" % paste[:8])
+            # The result box takes it, and its change starts nothing.
+            p.press("{Tab}{Tab}{Ctrl+V}")
+            check(p.focused_name() == result_name and p.entry() == "20",
+                  "pasted into the result box, %r starts nothing" % paste[:8])
+            p.press("{Tab}")
         p.press("{Ctrl+A}100")
         check(p.result() == "0.00499999997514887", "after the pastes it converts")
 
