@@ -522,7 +522,8 @@ def figures(driver, url):
             p.settle()
             got = driver.execute_script("return [vcFigures.keys, vcFigures.puts]")
             if got[0] and got[1]:
-                times.append(got[1][-1][1] - got[0][0])
+                # Key down to the new picture put, and to the frame that shows it.
+                times.append((got[1][-1][0] - got[0][0], got[1][-1][1] - got[0][0]))
     return ready, times
 
 
@@ -581,10 +582,13 @@ def main():
     finally:
         driver.quit()
         server.shutdown()
-    print("figures: page %d bytes (%.0f KiB); entry taking keys %.0f ms after opening; "
-          "keystroke to painted result median %.1f ms (min %.1f, max %.1f, %d keys)"
-          % (size, size / 1024, ready, statistics.median(times) if times else -1,
-             min(times) if times else -1, max(times) if times else -1, len(times)))
+    put = [t[0] for t in times]
+    shown = [t[1] for t in times]
+    print("figures: page %d bytes (%.0f KiB); the entry takes keys %.0f ms after opening; "
+          "a keystroke's picture is put after %.1f ms and painted in the frame after %.1f ms "
+          "(medians of %d keys)" % (size, size / 1024, ready,
+                                    statistics.median(put) if put else -1,
+                                    statistics.median(shown) if shown else -1, len(times)))
     print("%d failed" % len(failures) if failures else "all passed")
     return 1 if failures else 0
 
