@@ -462,14 +462,29 @@ def walk_through(driver, url):
     return time.time() - start
 
 
-def scaled(pixels, width, height, factor):
-    """A picture of 4-byte pixels made `factor` times as large, each pixel a block."""
-    rows = [pixels[y * width * 4:(y + 1) * width * 4] for y in range(height)]
+def scaled(pixels, width, height, to_width, to_height):
+    """A picture of 4-byte pixels stretched as a display's scaling stretches the readout's:
+    each pixel of the result the one it falls on."""
+    columns = [x * width // to_width for x in range(to_width)]
     out = []
-    for row in rows:
-        wide = b"".join(row[x * 4:x * 4 + 4] * factor for x in range(width))
-        out += [wide] * factor
+    for y in range(to_height):
+        row = pixels[(y * height // to_height) * width * 4:][:width * 4]
+        out.append(b"".join(row[c * 4:c * 4 + 4] for c in columns))
     return b"".join(out)
+
+
+def scaling(url):
+    """At 150 %: the readout's cells scaled as at a display's 150 %."""
+    driver = start_browser(scale=1.5)
+    try:
+        p = Page(driver, url)
+        p.press("100")
+        width, height, pixels = p.readout_pixels()
+        check((width, height) == (428, 30) and
+              pixels == scaled(reference_pixels(p.readout_text()), 285, 20, 428, 30),
+              "at 150 %% the readout shows the same cells, scaled (%dx%d)" % (width, height))
+    finally:
+        driver.quit()
 
 
 def appearance(url):
@@ -480,7 +495,7 @@ def appearance(url):
         p.press("100")
         width, height, pixels = p.readout_pixels()
         check((width, height) == (570, 40) and
-              pixels == scaled(reference_pixels(p.readout_text()), 285, 20, 2),
+              pixels == scaled(reference_pixels(p.readout_text()), 285, 20, 570, 40),
               "at 200 %% the readout shows the same cells, each pixel two by two (%dx%d)"
               % (width, height))
         colours = {}
@@ -576,6 +591,7 @@ def main():
         walk_through(driver, http_url)
         ready, times = figures(driver, url)
         appearance(url)
+        scaling(url)
         for entry in driver.get_log("browser"):
             if entry.get("level") == "SEVERE":
                 check(False, "the console stays free of errors: %s" % entry.get("message"))
