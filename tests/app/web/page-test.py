@@ -22,6 +22,7 @@ import http.server
 import os
 import re
 import shlex
+import shutil
 import statistics
 import subprocess
 import sys
@@ -126,6 +127,7 @@ def start_browser(scale=1):
         options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.profile = profile
     driver.set_script_timeout(30)
     # The figures: when a key went down, and when the readout's new picture was put.
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
@@ -146,6 +148,11 @@ def start_browser(scale=1):
         except Exception:
             pass
     return driver
+
+
+def stop_browser(driver):
+    driver.quit()
+    shutil.rmtree(driver.profile, ignore_errors=True)
 
 
 def ax_nodes(driver, ignored=False):
@@ -484,7 +491,7 @@ def scaling(url):
               pixels == scaled(reference_pixels(p.readout_text()), 285, 20, 428, 30),
               "at 150 %% the readout shows the same cells, scaled (%dx%d)" % (width, height))
     finally:
-        driver.quit()
+        stop_browser(driver)
 
 
 def appearance(url):
@@ -516,7 +523,7 @@ def appearance(url):
               "forced colours give the form and its boxes the system's (%r)"
               % (colours["light", "active"],))
     finally:
-        driver.quit()
+        stop_browser(driver)
 
 
 def figures(driver, url):
@@ -596,7 +603,7 @@ def main():
             if entry.get("level") == "SEVERE":
                 check(False, "the console stays free of errors: %s" % entry.get("message"))
     finally:
-        driver.quit()
+        stop_browser(driver)
         server.shutdown()
     put = [t[0] for t in times]
     shown = [t[1] for t in times]
