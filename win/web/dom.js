@@ -101,7 +101,8 @@ mergeInto(LibraryManager.library, {
         (document.getElementById('vc-desktop') || document.body).append(el);
         if (!VC.mainForm) VC.mainForm = handle;
       } else {
-        var tag = ['', 'input', 'textarea', 'span', 'div'][kind];
+        // Static texts and the image are labels to assistive technology, as on the desktop.
+        var tag = ['', 'input', 'textarea', 'label', 'label'][kind];
         el = document.createElement(tag);
         el.className = ['', 'vc-line', 'vc-memo', 'vc-label', 'vc-image'][kind];
         if (kind === 1 || kind === 2) {
@@ -112,7 +113,7 @@ mergeInto(LibraryManager.library, {
           VC.listenToBox(handle, w, el);
         } else if (kind === 4) {
           // Read as a static text with the picture's text; a new text is announced.
-          el.setAttribute('role', 'status');
+          el.setAttribute('aria-live', 'polite');
           el.setAttribute('aria-atomic', 'true');
           w.canvas = document.createElement('canvas');
           w.canvas.setAttribute('aria-hidden', 'true');

@@ -238,7 +238,7 @@ class Page:
 
     def readout_text(self):
         nodes = ax_nodes(self.driver, ignored=True)
-        readout = node_named(nodes, result_name, "status")
+        readout = node_named(nodes, result_name, "LabelText")
         return None if readout is None else "".join(texts_inside(nodes, readout))
 
     def focused_name(self):
@@ -330,6 +330,10 @@ def behaviour_suite(driver, url, tables, scalars):
     check(p.entry() == "" and p.result() == scalars["noResult"] and p.memo() == "",
           "it starts with the boxes empty")
     expect_readout(p, "-" * 19, "at start")
+    readout = p.node(result_name, "LabelText")
+    check(readout is not None and any(
+        q["name"] == "live" and q["value"]["value"] == "polite" for q in readout.get("properties", [])),
+        "the readout is a label named by the label above it, whose new texts are announced")
 
     for keys, result in tables["converted"]:
         if result is None:
