@@ -1,6 +1,6 @@
 // An image on the page: a <canvas> at the page's pixel ratio, painted from the picture the
 // events give (Dom.cpp scales it), inside an element that assistive technology reads as a
-// static text with the picture's text.
+// label with the picture's text, its new texts announced.
 #include "win/web/WebWindow.h"
 
 namespace flowkit {
