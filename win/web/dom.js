@@ -271,6 +271,7 @@ mergeInto(LibraryManager.library, {
   },
   vcSetEdge: function(handle, width) {
     var w = VC.windows[handle];
+    if (w.kind === 0) return; // a form keeps the frame of its border style
     w.edge = width;
     w.el.style.border = width === 2 ? '2px inset var(--vc-edge)'
                       : width === 1 ? '1px solid var(--vc-border)' : 'none';
