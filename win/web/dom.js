@@ -232,7 +232,13 @@ mergeInto(LibraryManager.library, {
         box.setAttribute('aria-labelledby', title.id);
         box.setAttribute('aria-describedby', shown.id);
         box.append(bar, shown, ok);
+        // The browser gives the focus back as the box closes, and after a click it puts
+        // the caret of the box that had it at the start: it goes back where it stood.
+        var had = document.activeElement;
+        var caret = had && typeof had.selectionStart === 'number'
+                        ? [had.selectionStart, had.selectionEnd, had.selectionDirection] : null;
         box.addEventListener('close', function() {
+          if (caret && had.isConnected) had.setSelectionRange(caret[0], caret[1], caret[2]);
           box.remove();
           resolve();
           // The program goes on first; then what its windows held back.

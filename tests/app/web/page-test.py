@@ -411,6 +411,14 @@ def behaviour_suite(driver, url, tables, scalars):
     check(p.entry() == "7000" and p.result() == before, "the entry stays, the result keeps the last")
     p.press("{Backspace}")
     check(p.result() == before and p.dialog() is None, "700 again computes without a box")
+    p.press("0")
+    if check(p.wait(p.dialog, "the box") is not None, "7000 again: the box again"):
+        ok = driver.find_element("css selector", "dialog button")
+        ActionChains(driver).move_to_element(ok).click().perform()
+        p.settle()
+        check(p.dialog() is None and p.focused_name() == entry_name,
+              "a click on OK closes the box, and the entry has the keyboard again")
+    p.press("{Backspace}")
     p.press("{Ctrl+A}20")
     check(p.result() == result20, "and the tool goes on working")
     expect_readout(p, result20, "after the box")
