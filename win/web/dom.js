@@ -93,9 +93,10 @@ mergeInto(LibraryManager.library, {
         w.client.className = 'vc-client';
         el.append(w.bar, w.client);
         el.style.visibility = 'hidden';
-        // A click on the form's background leaves the focus where it is, as on a desktop.
+        // A click on the form's background, a label or the readout leaves the focus where
+        // it is, as on a desktop; the boxes take it.
         w.client.addEventListener('mousedown', function(e) {
-          if (e.target === w.client) e.preventDefault();
+          if (!e.target.closest('input, textarea')) e.preventDefault();
         });
         el.addEventListener('focusin', function() { VC.activeForm = handle; });
         (document.getElementById('vc-desktop') || document.body).append(el);

@@ -469,6 +469,14 @@ def walk_through(driver, url):
     p.press("5")
     check(p.entry() == "05", "walk-through: back to the page, the entry has the keyboard (%r)"
           % p.entry())
+    # A click on the readout, on a label and beside the window takes no keyboard away.
+    for target in (".vc-image", ".vc-label", "#vc-desktop"):
+        ActionChains(driver).move_to_element(
+            driver.find_element("css selector", target)).click().perform()
+    p.settle()
+    p.press("{Backspace}")
+    check(p.entry() == "0", "walk-through: after clicks on the readout, a label and beside "
+          "the window, keys still reach the entry (%r)" % p.entry())
     p.press("{Ctrl+A}7")
     seven = p.result()
     p.press("000")
