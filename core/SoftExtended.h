@@ -76,6 +76,11 @@ public:
         return biasedExponent() == soft::maxExponent && (significand << 1) == 0;
     }
     constexpr bool isFinite() const { return biasedExponent() != soft::maxExponent; }
+    // Finite, not zero and not subnormal: the usual case, which takes the short paths.
+    constexpr bool isNormal() const
+    {
+        return static_cast<unsigned>(biasedExponent() - 1) < soft::maxExponent - 1u;
+    }
     constexpr bool isZero() const
     {
         return significand == 0 && biasedExponent() != soft::maxExponent;
@@ -96,6 +101,23 @@ public:
     // leading bit at bit 127 (or is 0) and every bit below the last significant one that
     // was lost is ORed into bit 0. Gradual underflow, overflow to infinity.
     static constexpr SoftExtended round(bool negative, int e, soft::u128 m)
+    {
+        const int normal = e + soft::exponentBias;
+        if (m != 0 && normal > 0 && normal < soft::maxExponent - 1) { // stays finite and normal
+            auto high = static_cast<std::uint64_t>(m >> 64);
+            const auto low = static_cast<std::uint64_t>(m);
+            int biased = normal;
+            if (low > soft::topBit || (low == soft::topBit && (high & 1) != 0)) {
+                if (++high == 0) {
+                    high = soft::topBit;
+                    ++biased;
+                }
+            }
+            return fromBits(high, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased));
+        }
+        return roundAny(negative, e, m);
+    }
+    [[gnu::noinline]] static constexpr SoftExtended roundAny(bool negative, int e, soft::u128 m)
     {
         const std::uint16_t sign = negative ? 0x8000 : 0;
         if (m == 0)
@@ -206,6 +228,22 @@ public:
     constexpr double toDouble() const
     {
         const std::uint64_t sign = negative() ? std::uint64_t{1} << 63 : 0;
+        const int normal = biasedExponent() - soft::exponentBias + 1023;
+        if (normal >= 1 && normal < 0x7FF) {
+            std::uint64_t kept = significand >> 11;
+            const std::uint64_t rest = significand & 0x7FF;
+            if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0))
+                ++kept;
+            // The leading bit at bit 52 adds one to the exponent field, as a carry does.
+            const std::uint64_t bits = (static_cast<std::uint64_t>(normal - 1) << 52) + kept;
+            return __builtin_bit_cast(
+                double, sign | (bits >= 0x7FF0000000000000 ? 0x7FF0000000000000 : bits));
+        }
+        return toDoubleAny();
+    }
+    [[gnu::noinline]] constexpr double toDoubleAny() const
+    {
+        const std::uint64_t sign = negative() ? std::uint64_t{1} << 63 : 0;
         if (biasedExponent() == soft::maxExponent) {
             if (isInfinite())
                 return __builtin_bit_cast(double, sign | 0x7FF0000000000000);
@@ -280,6 +318,7 @@ public:
 
     // Shown as the nearest 64-bit real, in test messages and the like.
     template <typename Stream>
+    requires requires { typename Stream::char_type; }
     friend auto operator<<(Stream& out, SoftExtended x) -> decltype(out << 1.0)
     {
         return out << x.toDouble();
@@ -300,6 +339,20 @@ public:
         return add(a, b, true);
     }
     friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b)
+    {
+        const bool negative = a.negative() != b.negative();
+        if (a.isNormal() && b.isNormal()) {
+            soft::u128 p = static_cast<soft::u128>(a.significand) * b.significand;
+            int e = a.biasedExponent() + b.biasedExponent() - 2 * soft::exponentBias + 1;
+            if ((p >> 127) == 0) {
+                p <<= 1;
+                --e;
+            }
+            return round(negative, e, p);
+        }
+        return multiplyAny(a, b);
+    }
+    [[gnu::noinline]] static constexpr SoftExtended multiplyAny(SoftExtended a, SoftExtended b)
     {
         const bool negative = a.negative() != b.negative();
         if (a.isNaN() || b.isNaN())
@@ -392,19 +445,11 @@ public:
 
     friend constexpr bool operator==(SoftExtended a, SoftExtended b)
     {
-        if (a.isNaN() || b.isNaN())
-            return false;
-        if (a.isZero() && b.isZero())
-            return true;
-        return a.key() == b.key();
+        return !a.isNaN() && !b.isNaN() && a.key() == b.key();
     }
     friend constexpr bool operator<(SoftExtended a, SoftExtended b)
     {
-        if (a.isNaN() || b.isNaN())
-            return false;
-        if (a.isZero() && b.isZero())
-            return false;
-        return a.key() < b.key();
+        return !a.isNaN() && !b.isNaN() && a.key() < b.key();
     }
     friend constexpr bool operator>(SoftExtended a, SoftExtended b) { return b < a; }
     friend constexpr bool operator<=(SoftExtended a, SoftExtended b) { return a < b || a == b; }
@@ -431,22 +476,13 @@ public:
     }
 
 private:
-    // A total order of the finite values and infinities (exact: the significand's 64 bits
-    // are compared separately where the 46 above tie).
-    constexpr soft::u128 magnitudeKey() const
-    {
-        std::uint64_t m;
-        int e;
-        if (isInfinite())
-            return ~soft::u128{0} >> 1;
-        normalized(m, e);
-        if (m == 0)
-            return 0;
-        return (static_cast<soft::u128>(static_cast<std::uint64_t>(e + 20000)) << 64) | m;
-    }
+    // The values in order, without NaNs: the bits beside the sign already are (the
+    // arithmetic makes no unnormals), the sign makes the order of negative ones the
+    // reverse; both zeros give 0.
     constexpr __int128 key() const
     {
-        const auto k = static_cast<__int128>(magnitudeKey());
+        const auto k =
+            static_cast<__int128>((static_cast<soft::u128>(biasedExponent()) << 64) | significand);
         return negative() ? -k : k;
     }
 
@@ -521,10 +557,20 @@ private:
 
     static constexpr SoftExtended add(SoftExtended a, SoftExtended b, bool subtract)
     {
-        if (a.isNaN() || b.isNaN())
-            return propagate(a, b);
         const bool na = a.negative();
         const bool nb = b.negative() != subtract;
+        if (a.isNormal() && b.isNormal())
+            return addMagnitudes(na, a.biasedExponent() - soft::exponentBias, a.significand, nb,
+                                 b.biasedExponent() - soft::exponentBias, b.significand);
+        return addAny(a, b, subtract);
+    }
+    [[gnu::noinline]] static constexpr SoftExtended addAny(SoftExtended a, SoftExtended b,
+                                                           bool subtract)
+    {
+        const bool na = a.negative();
+        const bool nb = b.negative() != subtract;
+        if (a.isNaN() || b.isNaN())
+            return propagate(a, b);
         if (a.isInfinite() || b.isInfinite()) {
             if (a.isInfinite() && b.isInfinite() && na != nb)
                 return indefinite();
@@ -540,6 +586,13 @@ private:
             return round(nb, eb, static_cast<soft::u128>(mb) << 64);
         if (mb == 0)
             return round(na, ea, static_cast<soft::u128>(ma) << 64);
+        return addMagnitudes(na, ea, ma, nb, eb, mb);
+    }
+
+    // (-1)^na ma 2^(ea - 63) + (-1)^nb mb 2^(eb - 63), both significands not 0.
+    static constexpr SoftExtended addMagnitudes(bool na, int ea, std::uint64_t ma, bool nb, int eb,
+                                                std::uint64_t mb)
+    {
         // Both as 128-bit values with the leading bit at bit 126 (one bit of headroom).
         soft::u128 xa = static_cast<soft::u128>(ma) << 63;
         soft::u128 xb = static_cast<soft::u128>(mb) << 63;

@@ -35,6 +35,33 @@ std::int64_t nearestWhole(Wide w)
     return w.neg ? -n : n;
 }
 
+// (e^y - 1) / y for |y| <= ln2/128, within 2^-79: 1 + y/2 + y^2 q(y) in fixed point, q's
+// coefficients 1/3!, 1/4!, ... 1/9! in units of 2^-66, y in units of 2^-71, the sum in
+// units of 2^-126.
+Wide quickExpm1Factor(Wide y)
+{
+    static constexpr std::uint64_t q[7] = {
+        12297829382473034411u, 3074457345618258603u, 614891469123651721u, 102481911520608620u,
+        14640273074372660u,    1830034134296583u,    203337126032954u};
+    const int shift = 127 - 71 - y.e; // |y| 2^71 = m >> shift, shift >= 64
+    const std::uint64_t ym = shift >= 128 ? 0 : static_cast<std::uint64_t>(y.m >> shift);
+    std::uint64_t acc = q[6];
+    for (int i = 5; i >= 0; --i) {
+        const auto step = static_cast<std::uint64_t>((static_cast<u128>(acc) * ym) >> 71);
+        acc = y.neg ? q[i] - step : q[i] + step;
+    }
+    // y^2 q: (ym^2, units of 2^-142) * (acc, 2^-66) in units of 2^-126, a shift of 82.
+    const u128 square = static_cast<u128>(ym) * ym;
+    const u128 high = static_cast<u128>(static_cast<std::uint64_t>(square >> 64)) * acc;
+    const u128 low = static_cast<u128>(static_cast<std::uint64_t>(square)) * acc;
+    const u128 squared = (high + (low >> 64)) >> 18;
+    const int halfShift = 2 - y.e; // |y| / 2 in units of 2^-126
+    const u128 half = halfShift >= 128 ? 0 : y.m >> halfShift;
+    const u128 unit = static_cast<u128>(1) << 126;
+    const u128 sum = (y.neg ? unit - half : unit + half) + squared;
+    return normalizedWide(sum, 1, false);
+}
+
 // ln(1 + r) for |r| <= 2^-7.
 Wide log1pSmall(Wide r)
 {
@@ -70,11 +97,29 @@ E twoToXMinus1(E x)
     if (x > E(1) || x < E(-1))
         return E::indefinite();
     // x = j/64 + g, |g| <= 1/128 (exact), and 2^x - 1 = (2^(j/64) - 1) + 2^(j/64) (2^g - 1).
-    const E j = (x * E(64)).roundedInteger();
-    const E g = x - j / E(64);
-    const Wide y = toWide(g) * tables::ln2;
+    std::uint64_t mx;
+    int ex;
+    x.normalized(mx, ex);
+    std::int64_t j = 0;
+    Wide g = toWide(x);
+    if (ex >= -7) { // |x| >= 1/128: j = x * 64 rounded (half up), 57 <= shift <= 64
+        const int shift = 57 - ex;
+        const auto whole = static_cast<std::int64_t>(
+            (static_cast<u128>(mx) + (static_cast<u128>(1) << (shift - 1))) >> shift);
+        j = x.negative() ? -whole : whole;
+        g = g - normalizedWide(static_cast<u128>(whole), 127 - 6, x.negative()); // exact
+    }
+    const Wide y = g * tables::ln2;
+    const auto k = static_cast<std::size_t>(j + 64);
+    // First e^y - 1 = y (1 + y/2 + y^2 q(y)) with q's terms to y^6 in 64-bit fixed point:
+    // within 2^-78 (|y| <= ln2/128); where that lies too near a midpoint, in full.
+    bool unsure = false;
+    const Wide quick =
+        tables::powerOfTwoMinus1[k] + tables::powerOfTwo[k] * (y * quickExpm1Factor(y));
+    const E r = toExtended(quick, unsure, std::uint64_t{1} << 54);
+    if (!unsure)
+        return r;
     const Wide m = y * polynomial(tables::expm1Series, 14, y); // e^y - 1
-    const auto k = static_cast<std::size_t>(static_cast<std::int64_t>(j) + 64);
     return rounded(tables::powerOfTwoMinus1[k] + tables::powerOfTwo[k] * m);
 }
 

@@ -10,39 +10,38 @@
 
 namespace flowkit::soft {
 
-// A whole number of up to 2048 bits, little-endian 32-bit limbs.
+// A whole number of up to 17280 bits, little-endian 64-bit limbs.
 class LiteralNumber
 {
 public:
     constexpr bool isZero() const { return used_ == 0; }
-    constexpr void multiplyAdd(std::uint32_t factor, std::uint32_t addend)
+    constexpr void multiplyAdd(std::uint64_t factor, std::uint64_t addend)
     {
-        std::uint64_t carry = addend;
+        u128 carry = addend;
         for (int i = 0; i < used_; ++i) {
-            std::uint32_t& limb = limbs_[static_cast<std::size_t>(i)];
-            const std::uint64_t v = static_cast<std::uint64_t>(limb) * factor + carry;
-            limb = static_cast<std::uint32_t>(v);
-            carry = v >> 32;
+            std::uint64_t& limb = limbs_[static_cast<std::size_t>(i)];
+            const u128 v = static_cast<u128>(limb) * factor + carry;
+            limb = static_cast<std::uint64_t>(v);
+            carry = v >> 64;
         }
         if (carry != 0 && used_ < size)
-            limbs_[static_cast<std::size_t>(used_++)] = static_cast<std::uint32_t>(carry);
+            limbs_[static_cast<std::size_t>(used_++)] = static_cast<std::uint64_t>(carry);
     }
-    // Divides by a divisor below 2^32; true when the remainder is not 0.
-    constexpr bool divide(std::uint32_t divisor)
+    // Divides by a divisor below 2^64; true when the remainder is not 0.
+    constexpr bool divide(std::uint64_t divisor)
     {
-        std::uint64_t rest = 0;
+        u128 rest = 0;
         for (int i = used_ - 1; i >= 0; --i) {
-            const std::uint64_t v = (rest << 32) | limbs_[static_cast<std::size_t>(i)];
-            limbs_[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(v / divisor);
+            const u128 v = (rest << 64) | limbs_[static_cast<std::size_t>(i)];
+            limbs_[static_cast<std::size_t>(i)] = static_cast<std::uint64_t>(v / divisor);
             rest = v % divisor;
         }
-        while (used_ > 0 && limbs_[static_cast<std::size_t>(used_ - 1)] == 0)
-            --used_;
+        trim();
         return rest != 0;
     }
     constexpr void shiftLeft(int bits)
     {
-        const int limbs = bits / 32, rest = bits % 32;
+        const int limbs = bits / 64, rest = bits % 64;
         int top = used_ + limbs + 1;
         if (top > size)
             top = size;
@@ -51,26 +50,22 @@ public:
             const std::uint64_t high =
                 from >= 0 && from < used_ ? limbs_[static_cast<std::size_t>(from)] : 0;
             const std::uint64_t low =
-                from - 1 >= 0 && from - 1 < used_ ? limbs_[static_cast<std::size_t>(from - 1)] : 0;
+                from >= 1 && from - 1 < used_ ? limbs_[static_cast<std::size_t>(from - 1)] : 0;
             limbs_[static_cast<std::size_t>(i)] =
-                static_cast<std::uint32_t>(((high << 32 | low) << rest) >> 32);
+                rest == 0 ? high : (high << rest) | (low >> (64 - rest));
         }
         used_ = top;
-        while (used_ > 0 && limbs_[static_cast<std::size_t>(used_ - 1)] == 0)
-            --used_;
+        trim();
     }
     constexpr int bitLength() const
     {
-        for (int i = used_ - 1; i >= 0; --i) {
-            const std::uint32_t limb = limbs_[static_cast<std::size_t>(i)];
-            if (limb != 0)
-                return i * 32 + 32 - std::countl_zero(limb);
-        }
-        return 0;
+        if (used_ == 0)
+            return 0;
+        return used_ * 64 - std::countl_zero(limbs_[static_cast<std::size_t>(used_ - 1)]);
     }
     constexpr bool bit(int i) const
     {
-        return i >= 0 && ((limbs_[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1) != 0;
+        return i >= 0 && ((limbs_[static_cast<std::size_t>(i / 64)] >> (i % 64)) & 1) != 0;
     }
     // Bits [from, from + 128) as a number, with any bit below `from` ORed into bit 0.
     constexpr u128 top128(int from, bool sticky) const
@@ -78,17 +73,23 @@ public:
         u128 r = 0;
         for (int i = 127; i >= 0; --i)
             r = (r << 1) | (bit(from + i) ? 1 : 0);
-        for (int i = 0; i < from / 32 && !sticky; ++i)
+        for (int i = 0; i < from / 64 && !sticky; ++i)
             sticky = limbs_[static_cast<std::size_t>(i)] != 0;
-        for (int i = from / 32 * 32; i < from && !sticky; ++i)
+        for (int i = from / 64 * 64; i < from && !sticky; ++i)
             sticky = bit(i);
         return r | (sticky ? 1 : 0);
     }
 
-    static constexpr int size = 540; // 10^-4951 scaled to 130 bits, with room
+    static constexpr int size = 270; // 10^-4951 scaled to 130 bits, with room
 
 private:
-    std::array<std::uint32_t, size> limbs_{};
+    constexpr void trim()
+    {
+        while (used_ > 0 && limbs_[static_cast<std::size_t>(used_ - 1)] == 0)
+            --used_;
+    }
+
+    std::array<std::uint64_t, size> limbs_{};
     int used_ = 0;
 };
 
@@ -117,6 +118,7 @@ constexpr SoftExtended roundedLiteral(const LiteralNumber& n, int binary, bool s
 
 consteval SoftExtended readLiteral(const char* text)
 {
+    constexpr std::uint64_t tenTo19 = 10000000000000000000u;
     LiteralNumber n;
     const char* p = text;
     const bool hex = p[0] == '0' && (p[1] == 'x' || p[1] == 'X');
@@ -135,7 +137,7 @@ consteval SoftExtended readLiteral(const char* text)
         const int d = digitValue(*p);
         if (d < 0 || (!hex && d >= 10))
             break;
-        n.multiplyAdd(base, static_cast<std::uint32_t>(d));
+        n.multiplyAdd(base, static_cast<std::uint64_t>(d));
         if (point)
             ++scale;
     }
@@ -156,8 +158,8 @@ consteval SoftExtended readLiteral(const char* text)
     if (n.isZero())
         return SoftExtended::zero(false);
     if (decimal >= 0) {
-        for (; decimal >= 9; decimal -= 9)
-            n.multiplyAdd(1000000000, 0);
+        for (; decimal >= 19; decimal -= 19)
+            n.multiplyAdd(tenTo19, 0);
         for (; decimal > 0; --decimal)
             n.multiplyAdd(10, 0);
         return roundedLiteral(n, 0, false);
@@ -170,8 +172,8 @@ consteval SoftExtended readLiteral(const char* text)
     n.shiftLeft(shift);
     bool sticky = false;
     int left = k;
-    for (; left >= 9; left -= 9)
-        sticky = n.divide(1000000000) || sticky;
+    for (; left >= 19; left -= 19)
+        sticky = n.divide(tenTo19) || sticky;
     for (; left > 0; --left)
         sticky = n.divide(10) || sticky;
     return roundedLiteral(n, -shift, sticky);

@@ -899,6 +899,7 @@ TEST(Cli, FormulaLimitsAreNamed)
     }
 }
 
+#ifdef VIBROCONV_CLI_AT_53_BITS
 TEST(Cli, ProcessStartedAt53BitsPrintsTheSameBytes)
 {
     // The test copy really starts at 53-bit precision, and so does each of its threads,
@@ -942,6 +943,7 @@ TEST(Cli, ProcessStartedAt53BitsPrintsTheSameBytes)
         EXPECT_TRUE(at53.err == expected.err) << "the standard error differs";
     }
 }
+#endif
 
 // ---- The levels' options -----------------------------------------------------------------
 
@@ -1137,6 +1139,7 @@ TEST(CliLevels, StreamLikeTheToolsConversion)
 #endif
 }
 
+#ifdef VIBROCONV_CLI_AT_53_BITS
 TEST(CliLevels, StartedAt53BitsPrintTheSameBytes)
 {
     std::string input;
@@ -1154,5 +1157,6 @@ TEST(CliLevels, StartedAt53BitsPrintTheSameBytes)
         EXPECT_TRUE(at53.err == expected.err) << args[1];
     }
 }
+#endif
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/TextNumbers.h"
+#include "core/Extended.h"
 
 #include <gtest/gtest.h>
 
@@ -119,11 +120,11 @@ double stepByStepTextToReal(const std::string& s)
         const char c = s[i];
         if (c >= '0' && c <= '9') {
             if (!inFraction) {
-                r = static_cast<double>(static_cast<long double>(r) * 10 + c - 48);
+                r = static_cast<double>(static_cast<Extended>(r) * 10 + c - 48);
             } else {
-                f = static_cast<double>(static_cast<long double>(f) * 0.1L);
-                r = static_cast<double>(static_cast<long double>(r) +
-                                        static_cast<long double>(c - '0') * f);
+                f = static_cast<double>(static_cast<Extended>(f) * 0.1_x);
+                r = static_cast<double>(static_cast<Extended>(r) +
+                                        static_cast<Extended>(c - '0') * f);
             }
         } else if (c == '.') {
             if (inFraction)
@@ -132,12 +133,12 @@ double stepByStepTextToReal(const std::string& s)
             f = 1.0;
         } else if (c == 'e' || c == 'E') {
             const std::int32_t n = textToInteger(s.substr(i + 1));
-            long double p = 1.0L;
-            for (std::int64_t k = n < 0 ? -std::int64_t(n) : n; k > 0 && p != 0 && !std::isinf(p);
-                 --k)
-                p *= n < 0 ? 0.1L : 10.0L;
+            Extended p = 1.0_x;
+            for (std::int64_t k = n < 0 ? -std::int64_t(n) : n;
+                 k > 0 && p != 0.0_x && !isInfinite(p); --k)
+                p *= n < 0 ? 0.1_x : 10.0_x;
             if (r != 0.0 && !std::isinf(r))
-                r = static_cast<double>(static_cast<long double>(r) * p);
+                r = static_cast<double>(static_cast<Extended>(r) * p);
             break;
         }
     }

@@ -224,6 +224,7 @@ TEST(Engine, SourceThatThrowsLeavesTheEngineFree)
             FormulaEngine engine;
             engine.setUp({1, formula, 0.0, false});
             Throwing throwing;
+#if defined(__x86_64__) || defined(__i386__)
             // Started at 53-bit precision, the thread gets that word back.
             const std::uint16_t before = ExactPrecision::read();
             ExactPrecision::write(0x027F);
@@ -231,6 +232,9 @@ TEST(Engine, SourceThatThrowsLeavesTheEngineFree)
             const std::uint16_t after = ExactPrecision::read();
             ExactPrecision::write(before);
             EXPECT_EQ(after, 0x027F);
+#else
+            EXPECT_THROW(engine.evaluate(throwing, reading), std::runtime_error);
+#endif
             EXPECT_FALSE(engine.evaluating());
             EXPECT_EQ(engine.setFormula("%1 * 2"), errNone);
             const std::vector<double> args = {4};

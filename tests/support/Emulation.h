@@ -33,7 +33,13 @@ inline int randomCases(int count)
 } // namespace vibroconv::testing
 
 // Ends a test that compares the processor's own transcendental instructions bit for bit:
-// under an emulator it is skipped, with a message that says why.
+// under an emulator of the x87 it is skipped, with a message that says why. The software
+// arithmetic is the same under an emulator as on the processor.
+#ifdef VIBROCONV_SOFT_EXTENDED
+#define VIBROCONV_NEEDS_PROCESSOR_X87()                                                            \
+    do {                                                                                           \
+    } while (false)
+#else
 #define VIBROCONV_NEEDS_PROCESSOR_X87()                                                            \
     do {                                                                                           \
         if (::vibroconv::testing::emulator())                                                      \
@@ -41,3 +47,4 @@ inline int randomCases(int count)
                             "for bit, which "                                                      \
                          << ::vibroconv::testing::emulator() << " does not reproduce";             \
     } while (false)
+#endif
