@@ -55,8 +55,12 @@ long readInput(char* buffer, std::size_t size, int& error)
 
 bool inputWaiting()
 {
+#if defined(__EMSCRIPTEN__)
+    return true; // node's files cannot be polled: read on, as from a file
+#else
     pollfd input{0, POLLIN, 0};
     return ::poll(&input, 1, 0) > 0;
+#endif
 }
 
 int writeStream(int stream, std::string_view text)
