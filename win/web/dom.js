@@ -10,7 +10,6 @@ mergeInto(LibraryManager.library, {
     held: [],
     activeForm: 0,
     mainForm: 0,
-    hintFont: '',
     // Event codes, as Dom.h's DomEvent.
     ev: {resized: 0, mouseEntered: 1, mouseLeft: 2, focusGained: 3, textChanged: 4,
          navigationKey: 5, inputBegins: 6, inputEnds: 7, activated: 8, closeRequested: 9,
@@ -72,7 +71,7 @@ mergeInto(LibraryManager.library, {
 
     create: function(kind, parent) {
       var w = {kind: kind, parent: parent, children: [], text: '', visible: kind !== 0,
-               edge: 0, width: 0, height: 0, tabStop: false, pending: 0, painted: false};
+               edge: 0, width: 0, height: 0, tabStop: false, pending: 0};
       var handle = VC.windows.length;
       VC.windows.push(w);
       var el;
@@ -453,7 +452,6 @@ mergeInto(LibraryManager.library, {
       to[i + 3] = 255;
     }
     context.putImageData(image, 0, 0);
-    w.painted = true;
   },
   vcPixelRatio: function() { return window.devicePixelRatio || 1; },
 
@@ -485,9 +483,8 @@ mergeInto(LibraryManager.library, {
 
   vcScreenWidth: function() { return window.screen.width; },
   vcScreenHeight: function() { return window.screen.height; },
-  vcSetHintFont: function(face, faceLength, size) {
-    VC.hintFont = size + 'pt "' + VC.units(face, faceLength) + '", sans-serif';
-  },
+  // Tooltips are the elements' titles, which the browser draws in its own font.
+  vcSetHintFont: function(face, faceLength, size) {},
 });
 
 // Every operation reaches the page's state.
