@@ -204,9 +204,9 @@ class Page:
     def __init__(self, driver, url):
         self.driver = driver
         driver.get(url)
-        self.wait(lambda: self.node(entry_name, "textbox") is not None, "the page has started")
+        self.wait(lambda: self.node(entry_name, "textbox") is not None)
 
-    def wait(self, condition, what, seconds=10):
+    def wait(self, condition, seconds=10):
         end = time.time() + seconds
         while True:
             got = condition()
@@ -396,7 +396,7 @@ def behaviour_suite(driver, url, tables, scalars):
     p.press("700")
     before = p.result()
     p.press("0")
-    box = p.wait(p.dialog, "the box")
+    box = p.wait(p.dialog)
     if check(box is not None, "7000 dB: the formula's box String-Debug appears"):
         said = texts_inside(ax_nodes(driver, ignored=True), box)
         check(len(said) >= 3 and said[0] == "String-Debug" and said[-1] == "OK" and
@@ -405,14 +405,13 @@ def behaviour_suite(driver, url, tables, scalars):
               % said)
         check(p.focused_name() == "OK", "the box's button has the keyboard")
         p.press("{Enter}")
-        check(p.wait(lambda: p.dialog() is None, "closed") is not False and p.dialog() is None,
-              "Enter closes the box")
+        check(p.wait(lambda: p.dialog() is None), "Enter closes the box")
     check(p.focused_name() == entry_name, "the entry has the keyboard again after the box")
     check(p.entry() == "7000" and p.result() == before, "the entry stays, the result keeps the last")
     p.press("{Backspace}")
     check(p.result() == before and p.dialog() is None, "700 again computes without a box")
     p.press("0")
-    if check(p.wait(p.dialog, "the box") is not None, "7000 again: the box again"):
+    if check(p.wait(p.dialog) is not None, "7000 again: the box again"):
         ok = driver.find_element("css selector", "dialog button")
         ActionChains(driver).move_to_element(ok).click().perform()
         p.settle()
@@ -443,12 +442,11 @@ def behaviour_suite(driver, url, tables, scalars):
 # --- The user's walk-through, over a static web server, and the figures.
 
 def walk_through(driver, url):
-    start = time.time()
     driver.get(url)
     ActionChains(driver).send_keys("20").perform()  # at once, no waiting for the page
     p = Page.__new__(Page)
     p.driver = driver
-    p.wait(lambda: p.result() == "0.000000499999999502977", "the result")
+    p.wait(lambda: p.result() == "0.000000499999999502977")
     p.settle()
     check(p.entry() == "20" and p.result() == "0.000000499999999502977",
           "walk-through: 20 typed at once gives its result (%r)" % p.result())
@@ -480,13 +478,12 @@ def walk_through(driver, url):
     p.press("{Ctrl+A}7")
     seven = p.result()
     p.press("000")
-    box = p.wait(p.dialog, "the box")
+    box = p.wait(p.dialog)
     check(box is not None, "walk-through: 7000 shows the box")
     p.press("{Enter}")
     p.press("{Backspace}{Backspace}{Backspace}")
     check(p.dialog() is None and p.entry() == "7" and p.result() == seven,
           "walk-through: after Enter typing goes on (%r, %r)" % (p.entry(), p.result()))
-    return time.time() - start
 
 
 def scaled(pixels, width, height, to_width, to_height):
@@ -551,7 +548,7 @@ def figures(driver, url):
     driver.get(url)
     p = Page.__new__(Page)
     p.driver = driver
-    p.wait(lambda: driver.execute_script("return vcFigures.focus") is not None, "focus")
+    p.wait(lambda: driver.execute_script("return vcFigures.focus") is not None)
     ready = driver.execute_script("return vcFigures.focus")
     times = []
     ActionChains(driver).send_keys("20").perform()
