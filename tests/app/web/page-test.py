@@ -12,8 +12,9 @@ boxes, the memo, the readout and the message box are read through the accessibil
 (the DevTools protocol's Accessibility domain), as a screen reader reads them; only the
 caret, which that tree does not carry, is read from the page. The cases are the tool's own
 (tests/app/ToolCases.h); the levels those of tests/cli/GoldenTest.cpp. Also a user's
-walk-through over a static web server, and the figures: the page's size, the time from
-opening to the first keystroke accepted, and a keystroke's time to its painted result.
+walk-through over a static web server, the web zip beside the page's folder, and the
+figures: the page's size, the time from opening to the first keystroke accepted, and a
+keystroke's time to its painted result.
 Exit status 0 when all holds, 1 when not.
 """
 import base64
@@ -29,6 +30,7 @@ import sys
 import tempfile
 import threading
 import time
+import zipfile
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -599,9 +601,25 @@ def serve(folder):
     return server
 
 
+def shipped():
+    """The web zip beside the page's folder holds the page, its readme and the licence."""
+    build = os.path.dirname(os.path.dirname(os.path.abspath(page)))
+    zips = [f for f in os.listdir(build) if re.fullmatch(r"vibroconv-.+-web\.zip", f)]
+    if not check(len(zips) == 1, "the web zip is built (%r)" % zips):
+        return
+    folder = zips[0][:-len(".zip")]
+    with zipfile.ZipFile(os.path.join(build, zips[0])) as z:
+        names = sorted(n for n in z.namelist() if not n.endswith("/"))
+        check(names == [folder + "/" + n for n in ("LICENSE.txt", "README.txt", "index.html")],
+              "the zip holds the page, its readme and the licence in %s/ (%r)" % (folder, names))
+        check(z.read(folder + "/index.html") == open(page, "rb").read(),
+              "the zip's page is the page built")
+
+
 def main():
     size = os.path.getsize(page)
     check(size <= 1 << 20, "the page is at most 1 MiB (%d bytes)" % size)
+    shipped()
     tables, scalars = tool_cases()
     check(len(tables.get("converted", [])) > 0 and len(tables.get("navigation", [])) > 0,
           "the cases are read from ToolCases.h")
