@@ -133,8 +133,9 @@ def start_browser(scale=1):
     driver.set_script_timeout(30)
     # The figures: when a key went down, and when the readout's new picture was put.
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
-        window.vcFigures = {keys: [], puts: [], focus: null};
+        window.vcFigures = {keys: [], puts: [], converted: [], focus: null};
         addEventListener('keydown', e => vcFigures.keys.push(e.timeStamp), true);
+        addEventListener('input', e => vcFigures.converted.push(performance.now()));
         addEventListener('focusin', e => { if (vcFigures.focus === null &&
             e.target.tagName === 'INPUT') vcFigures.focus = performance.now(); }, true);
         const put = CanvasRenderingContext2D.prototype.putImageData;
@@ -558,13 +559,17 @@ def figures(driver, url):
     # Each key a new result: 20 and 20N in turn.
     for key in "1234567891" * 3:
         for k in (key, Keys.BACKSPACE):
-            driver.execute_script("vcFigures.keys = []; vcFigures.puts = []")
+            driver.execute_script(
+                "vcFigures.keys = []; vcFigures.puts = []; vcFigures.converted = []")
             ActionChains(driver).send_keys(k).perform()
             p.settle()
-            got = driver.execute_script("return [vcFigures.keys, vcFigures.puts]")
-            if got[0] and got[1]:
-                # Key down to the new picture put, and to the frame that shows it.
-                times.append((got[1][-1][0] - got[0][0], got[1][-1][1] - got[0][0]))
+            got = driver.execute_script(
+                "return [vcFigures.keys, vcFigures.puts, vcFigures.converted]")
+            if got[0] and got[1] and got[2]:
+                # Key down to the result in the boxes, to the new picture put, and to the
+                # frame that shows it.
+                times.append((got[2][-1] - got[0][0], got[1][-1][0] - got[0][0],
+                              got[1][-1][1] - got[0][0]))
     return ready, times
 
 
@@ -640,13 +645,12 @@ def main():
     finally:
         stop_browser(driver)
         server.shutdown()
-    put = [t[0] for t in times]
-    shown = [t[1] for t in times]
+    def median(i):
+        return statistics.median([t[i] for t in times]) if times else -1
     print("figures: page %d bytes (%.0f KiB); the entry takes keys %.0f ms after opening; "
-          "a keystroke's picture is put after %.1f ms and painted in the frame after %.1f ms "
-          "(medians of %d keys)" % (size, size / 1024, ready,
-                                    statistics.median(put) if put else -1,
-                                    statistics.median(shown) if shown else -1, len(times)))
+          "a keystroke is converted after %.1f ms, its picture put after %.1f ms and painted "
+          "in the frame after %.1f ms (medians of %d keys)"
+          % (size, size / 1024, ready, median(0), median(1), median(2), len(times)))
     print("%d failed" % len(failures) if failures else "all passed")
     return 1 if failures else 0
 
