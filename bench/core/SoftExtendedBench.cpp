@@ -99,6 +99,9 @@ Hard hardFsqrt(Hard x)
     BENCHMARK(x87_##name);                                                                         \
     BENCHMARK(soft_##name)
 
+// The chain alone (one multiplication and one addition a call), to take off the others.
+PAIR(
+    chain, 1, 2, [](Hard x) { return x; }, [](SoftExtended x) { return x; });
 PAIR(
     multiply, 1, 2, [](Hard x) { return x * 1.0000001L; },
     [](SoftExtended x) { return x * SoftExtended(1.0000001); });
