@@ -86,7 +86,7 @@ inline constexpr Refused refused[] = {
 };
 
 // Pasted into the input box after "20": each is undone like a refused key (with a paste of
-// 2^20 nines, which the tests make themselves, as the last).
+// 2^20 nines, which the tests make themselves, as the third).
 inline constexpr const char* refusedPastes[] = {
     // clang-format off
     "abc",

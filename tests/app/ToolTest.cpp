@@ -188,7 +188,7 @@ TEST_F(Tool, PastedTextIsRepairedOrShown)
 {
     std::vector<std::string> pastes(std::begin(cases::refusedPastes),
                                     std::end(cases::refusedPastes));
-    pastes.push_back(std::string(1 << 20, '9'));
+    pastes.insert(pastes.begin() + 2, std::string(1 << 20, '9'));
     for (const std::string& paste : pastes) {
         SCOPED_TRACE(paste.substr(0, 8));
         type("{Ctrl+A}20");

@@ -372,7 +372,8 @@ def behaviour_suite(driver, url, tables, scalars):
               % (name, caret_after, input_after, result, caret, p.entry(), p.result()))
 
     if clipboard:
-        for paste in [r[0] for r in tables["refusedPastes"]] + ["9" * (1 << 20)]:
+        pastes = [r[0] for r in tables["refusedPastes"]]
+        for paste in pastes[:2] + ["9" * (1 << 20)] + pastes[2:]:
             p.press("{Ctrl+A}20")
             p.set_clipboard(paste)
             p.press("{Ctrl+V}")
