@@ -547,6 +547,20 @@ def appearance(url):
         stop_browser(driver)
 
 
+def without_webassembly(url):
+    """A browser without WebAssembly: the page says that the tool cannot start there."""
+    driver = start_browser()
+    try:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                               {"source": "delete window.WebAssembly"})
+        driver.get(url)
+        said = driver.execute_script("return document.getElementById('vc-desktop').textContent")
+        check(said.startswith("vibroconv could not start in this browser"),
+              "without WebAssembly the page says the tool cannot start (%r)" % said)
+    finally:
+        stop_browser(driver)
+
+
 def figures(driver, url):
     """Opening to the entry taking keys; a keystroke to its painted result."""
     driver.get(url)
@@ -640,6 +654,7 @@ def main():
         ready, times = figures(driver, url)
         appearance(url)
         scaling(url)
+        without_webassembly(url)
         for entry in driver.get_log("browser"):
             if entry.get("level") == "SEVERE":
                 check(False, "the console stays free of errors: %s" % entry.get("message"))
