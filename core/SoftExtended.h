@@ -525,6 +525,25 @@ private:
 
     constexpr SoftExtended whole(bool towardZero) const
     {
+        const int e = biasedExponent() - soft::exponentBias;
+        if (e >= 0 && e < 63 && isNormal()) { // 1 <= |x| < 2^63: the usual case
+            const int drop = 63 - e;
+            std::uint64_t kept = significand >> drop;
+            if (!towardZero) {
+                const std::uint64_t rest = significand & ((std::uint64_t{1} << drop) - 1);
+                const std::uint64_t halfway = std::uint64_t{1} << (drop - 1);
+                if (rest > halfway || (rest == halfway && (kept & 1) != 0))
+                    ++kept;
+            }
+            const int shift = std::countl_zero(kept);
+            return fromBits(kept << shift,
+                            static_cast<std::uint16_t>((negative() ? 0x8000 : 0) |
+                                                       (63 - shift + soft::exponentBias)));
+        }
+        return wholeAny(towardZero);
+    }
+    [[gnu::noinline]] constexpr SoftExtended wholeAny(bool towardZero) const
+    {
         if (!isFinite())
             return isNaN() ? quiet(*this) : *this;
         std::uint64_t m;

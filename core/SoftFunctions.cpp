@@ -22,6 +22,15 @@ E rounded(Wide w)
     return r;
 }
 
+// The value of compute(quick): first with the series cut where they are within 2^-78,
+// and where that lies too near a midpoint, in full.
+template <typename Compute> E decided(Compute compute)
+{
+    bool unsure = false;
+    const E r = toExtended(compute(true), unsure, std::uint64_t{1} << 54);
+    return unsure ? rounded(compute(false)) : r;
+}
+
 constexpr Wide one = Wide::raw(static_cast<u128>(1) << 127, 0, false);
 
 // The whole number nearest to w, |w| < 2^62.
@@ -63,19 +72,19 @@ Wide quickExpm1Factor(Wide y)
 }
 
 // ln(1 + r) for |r| <= 2^-7.
-Wide log1pSmall(Wide r)
+Wide log1pSmall(Wide r, bool quick)
 {
-    return r * polynomial(tables::log1pSeries, 19, r);
+    return r * polynomial(tables::log1pSeries, quick ? 11 : 19, r);
 }
 
 // log2 of m * 2^e for m in [1, 2) given with up to 128 bits (m.e == 0).
-Wide log2Of(Wide m, int e)
+Wide log2Of(Wide m, int e, bool quick)
 {
     const auto i = static_cast<int>((m.m >> 120) & 127);
     const std::uint32_t c = tables::reciprocal[i];
     const Wide factor = normalizedWide(c, 127 - 16, false); // c * 2^-16
     const Wide r = m * factor - one;
-    const Wide part = log1pSmall(r) * tables::log2OfE;
+    const Wide part = log1pSmall(r, quick) * tables::log2OfE;
     return (wideOf(e + tables::whole[i]) + tables::log2Part[i]) + part;
 }
 
@@ -147,8 +156,8 @@ E yLog2X(E y, E x)
         return E::infinity(yNegative != logNegative);
     if (y.isZero())
         return E::zero(yNegative != logNegative);
-    const Wide l = log2Of(Wide::raw(static_cast<u128>(mx) << 64, 0, false), ex);
-    return rounded(toWide(y) * l);
+    const Wide m = Wide::raw(static_cast<u128>(mx) << 64, 0, false);
+    return decided([&](bool quick) { return toWide(y) * log2Of(m, ex, quick); });
 }
 
 E yLog2XPlus1(E y, E x)
@@ -167,15 +176,12 @@ E yLog2XPlus1(E y, E x)
     if (y.isZero())
         return E::zero(x.negative() != y.negative());
     const Wide w = toWide(x);
-    Wide l;
-    if (w.e < -7) {
-        l = log1pSmall(w) * tables::log2OfE;
-    } else {
+    return decided([&](bool quick) {
+        if (w.e < -7)
+            return toWide(y) * (log1pSmall(w, quick) * tables::log2OfE);
         const Wide u = one + w; // exact: x has 64 bits from 2^-7 down
-        const Wide m = Wide::raw(u.m, 0, false);
-        l = log2Of(m, u.e);
-    }
-    return rounded(toWide(y) * l);
+        return toWide(y) * log2Of(Wide::raw(u.m, 0, false), u.e, quick);
+    });
 }
 
 E arcTangent(E y, E x)
@@ -219,11 +225,16 @@ E arcTangent(E y, E x)
             const Wide c = normalizedWide(static_cast<u128>(j), 127 - 6, false); // j/64
             t = (a - b * c) / (b + a * c);
         }
-        angle = tables::arcTangent[j] + t * polynomial(tables::atanSeries, 10, t * t);
-        if (swapped)
-            angle = tables::halfPi - angle;
-        if (xNegative)
-            angle = tables::pi - angle;
+        return decided([&](bool quick) {
+            Wide a =
+                tables::arcTangent[j] + t * polynomial(tables::atanSeries, quick ? 7 : 10, t * t);
+            if (swapped)
+                a = tables::halfPi - a;
+            if (xNegative)
+                a = tables::pi - a;
+            a.neg = yNegative;
+            return a;
+        });
     }
     angle.neg = yNegative;
     return rounded(angle);
@@ -261,13 +272,13 @@ void reduced(E x, std::int64_t& k, Wide& r)
     r = normalizedWide(magnitude, 127 - 65, neg);
 }
 
-Wide sinOf(Wide r)
+Wide sinOf(Wide r, bool quick)
 {
-    return r * polynomial(tables::sinSeries, 17, r * r);
+    return r * polynomial(tables::sinSeries, quick ? 12 : 17, r * r);
 }
-Wide cosOf(Wide r)
+Wide cosOf(Wide r, bool quick)
 {
-    return polynomial(tables::cosSeries, 17, r * r);
+    return polynomial(tables::cosSeries, quick ? 13 : 17, r * r);
 }
 
 bool unreduced(E x)
@@ -296,12 +307,12 @@ E sine(E x)
     std::int64_t k;
     Wide r;
     reduced(x.negative() ? -x : x, k, r);
-    Wide s = (k & 1) == 0 ? sinOf(r) : cosOf(r);
-    if ((k & 2) != 0)
-        s = negated(s);
-    if (x.negative())
-        s = negated(s);
-    return rounded(s);
+    return decided([&](bool quick) {
+        Wide s = (k & 1) == 0 ? sinOf(r, quick) : cosOf(r, quick);
+        if ((k & 2) != 0)
+            s = negated(s);
+        return x.negative() ? negated(s) : s;
+    });
 }
 
 E cosine(E x)
@@ -313,10 +324,10 @@ E cosine(E x)
     std::int64_t k;
     Wide r;
     reduced(x.negative() ? -x : x, k, r);
-    Wide c = (k & 1) == 0 ? cosOf(r) : sinOf(r);
-    if (((k + 1) & 2) != 0)
-        c = negated(c);
-    return rounded(c);
+    return decided([&](bool quick) {
+        const Wide c = (k & 1) == 0 ? cosOf(r, quick) : sinOf(r, quick);
+        return ((k + 1) & 2) != 0 ? negated(c) : c;
+    });
 }
 
 E tangent(E x)
@@ -328,11 +339,11 @@ E tangent(E x)
     std::int64_t k;
     Wide r;
     reduced(x.negative() ? -x : x, k, r);
-    const Wide s = sinOf(r), c = cosOf(r);
-    Wide t = (k & 1) == 0 ? s / c : negated(c / s);
-    if (x.negative())
-        t = negated(t);
-    return rounded(t);
+    return decided([&](bool quick) {
+        const Wide s = sinOf(r, quick), c = cosOf(r, quick);
+        const Wide t = (k & 1) == 0 ? s / c : negated(c / s);
+        return x.negative() ? negated(t) : t;
+    });
 }
 
 } // namespace flowkit::soft

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!(result.value.hi <= DBL_MAX && result.value.hi >= -DBL_MAX))
                 std::abort();
             // 10^(L/20) times a reference is never 0: a value too small is below the range.
-            if (direction == levels::LevelDirection::levelsToValues && result.value.hi == 0.0_x)
+            if (direction == levels::LevelDirection::levelsToValues && result.value.hi == 0.0)
                 std::abort();
             checkWritten(result.value);
         }
