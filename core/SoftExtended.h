@@ -513,9 +513,7 @@ private:
         normalized(m, e);
         if (m == 0)
             return 0;
-        if (e == 63 && negative() && m == soft::topBit)
-            return indefiniteInteger; // -2^63 itself, which has the same bits
-        if (e >= 63)
+        if (e >= 63) // -2^63 itself included: it has the same bits
             return indefiniteInteger;
         if (e < 0)
             return 0;

@@ -1,8 +1,11 @@
 // The x87's transcendental instructions in software, each correctly rounded to the 64-bit
 // significand (where the instruction itself is within one unit): F2XM1, FYL2X, FYL2XP1,
 // FPATAN, and FSIN, FCOS, FPTAN with the instruction's own argument reduction by pi
-// rounded to 66 bits. Special operands (zeros, infinities, NaNs) give what the
-// instructions give with every exception masked.
+// rounded to 66 bits. The working precision is 128 bits, within about 2^-115 of the exact
+// value: a result nearer than that to a midpoint between two extended numbers (about one
+// in 2^51) is rounded as the 128-bit value says, and counted (doubtfulRoundings). Special
+// operands (zeros, infinities, NaNs) give what the instructions give with every exception
+// masked.
 #pragma once
 
 #include "core/SoftExtended.h"
