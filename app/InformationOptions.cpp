@@ -43,9 +43,10 @@ constexpr const char* windowsHelp[] = {
     "Opens a window that converts a vibration velocity level in dB to a velocity in m/s "
     "(5e-8 m/s * 10^(dB/20)) on every keystroke, shown as text and on a seven-segment "
     "readout. Other arguments are ignored.",
-    "/ih: show the information box \"Flowkit Info\" instead, then end\n"
-    "/?, -h, --help: show this help and end\n"
-    "--version: show the version and end",
+    // One paragraph of three lines (clang's warning asks for the parentheses).
+    ("/ih: show the information box \"Flowkit Info\" instead, then end\n"
+     "/?, -h, --help: show this help and end\n"
+     "--version: show the version and end"),
     "Exit status: 0; 1 when no window can be opened; 2 when this help or the version "
     "cannot be written. The same conversion on the command line: vibroconv-cli.",
 };

@@ -26,8 +26,8 @@ constexpr std::size_t overrun = 2 * Utf16Decoder::maxFinish + 4;
 
 InputBlocks::InputBlocks(std::size_t blockBytes)
     : blockBytes_(blockBytes), capacity_(maxLine + 1 + blockBytes),
-      // One more byte for the "\n" given to a last line without one.
-      buffer_(std::make_unique_for_overwrite<char[]>(capacity_ + 1 + overrun + scanSlack))
+      // One more byte for the "\n" given to a last line without one; left uninitialised.
+      buffer_(new char[capacity_ + 1 + overrun + scanSlack])
 {
 }
 
@@ -50,7 +50,7 @@ long InputBlocks::read(char* at, std::size_t room)
     if (got == 2 &&
         ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF))) {
         decoder_.emplace(byte(0) == 0xFE);
-        raw_ = std::make_unique_for_overwrite<char[]>(blockBytes_);
+        raw_.reset(new char[blockBytes_]); // left uninitialised
         return readUtf16(at, room);
     }
     return got;

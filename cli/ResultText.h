@@ -2,9 +2,9 @@
 // with --exact the shortest text that reads back to the same 64-bit value.
 #pragma once
 
+#include "cli/ShortestText.h"
 #include "core/TextNumbers.h"
 
-#include <charconv>
 #include <string>
 
 namespace vibroconv {
@@ -13,7 +13,7 @@ namespace vibroconv {
 // returns the end of the text.
 inline char* writeResult(double value, bool exact, char* out)
 {
-    return exact ? std::to_chars(out, out + flowkit::maxRealTextLength, value).ptr
+    return exact ? writeShortest(out, out + flowkit::maxRealTextLength, value)
                  : flowkit::realToText(value, out);
 }
 

@@ -23,11 +23,15 @@ void prepareStandardStreams() {}
 
 int allowedProcessors()
 {
+#if defined(__EMSCRIPTEN__)
+    return 1; // WebAssembly under node, built without threads
+#else
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
         return 1;
     return CPU_COUNT(&allowed);
+#endif
 }
 
 long readInput(char* buffer, std::size_t size, int& error)
@@ -51,8 +55,12 @@ long readInput(char* buffer, std::size_t size, int& error)
 
 bool inputWaiting()
 {
+#if defined(__EMSCRIPTEN__)
+    return true; // node's files cannot be polled: read on, as from a file
+#else
     pollfd input{0, POLLIN, 0};
     return ::poll(&input, 1, 0) > 0;
+#endif
 }
 
 int writeStream(int stream, std::string_view text)

@@ -7,6 +7,7 @@
 #include "app/TConversionScheme.h"
 #include "expr/ErrorMessage.h"
 #include "led/LedRenderer.h"
+#include "tests/app/ToolCases.h"
 #include "tests/app/WarningLines.h"
 #include "tests/support/Grab.h"
 #include "tests/support/KeyInput.h"
@@ -24,16 +25,14 @@
 
 using namespace flowkit;
 using vibroconv::TConversionScheme;
+namespace cases = vibroconv::toolcases;
 
 namespace {
 
-const std::string noResult;                             // before the first conversion
-const std::string result20 = "0.000000499999999502977"; // of 20 dB
+const std::string noResult = cases::noResult;
+const std::string result20 = cases::result20;
 
-// Keys as a person presses them: characters are typed; a name in braces is that key
-// ({Backspace}, {Delete}, {Enter}, {Home}, {End}, {Left}, {Right}, {Shift+Left},
-// {Shift+Right}, {Tab}, {Shift+Tab}, {Up}, {Down}, {PageUp}, {PageDown}, {Ctrl+A},
-// {Ctrl+V}).
+// Keys as ToolCases.h writes them, pressed.
 void press(TControl& control, const std::string& keys)
 {
     static const struct
@@ -133,20 +132,7 @@ TEST_F(Tool, StartsEmptyWithTheReadoutsInitialText)
 
 TEST_F(Tool, EveryKeystrokeConverts)
 {
-    const struct
-    {
-        const char* keys;
-        const char* result; // null: that of 5000
-    } entries[] = {
-        {"20", "0.000000499999999502977"},
-        {"0.5", "0.0000000529626862575483"},
-        {"100", "0.00499999997514887"},
-        {"1e2", "0.00499999997514887"},
-        {"120.5", "0.0529626859416643"},
-        {"0.0000001", "0.0000000500000005756463"},
-        {"5E3", nullptr},
-    };
-    for (const auto& e : entries) {
+    for (const auto& e : cases::converted) {
         SCOPED_TRACE(e.keys);
         std::string expected = e.result ? e.result : "";
         if (!e.result) {
@@ -166,31 +152,7 @@ TEST_F(Tool, EveryKeystrokeConverts)
 // Every row starts from "20" converted; the result must stay that of "20".
 TEST_F(Tool, EntriesThatAreNotConvertedAreRepairedOrWarnedAbout)
 {
-    const struct
-    {
-        const char* name;
-        const char* keys;       // typed after "20"; every step on the way counts
-        const char* inputAfter; // the input box afterwards
-        int caretAfter;
-        int warningLines; // lines in the memo afterwards
-    } cases[] = {
-        {"zero", "{Ctrl+A}0", "0", 1, 1},
-        {"minus zero", "{Ctrl+A}-0", "-0", 2, 1},
-        {"negative", "{Ctrl+A}-5", "-5", 2, 1},
-        // One line per change: each of the ten steps reads below the threshold.
-        {"below the threshold", "{Ctrl+A}0.00000009", "0.00000009", 10, 10},
-        {"each change below it warns again", "{Ctrl+A}-55", "-55", 3, 2},
-        {"unfinished minus", "{Ctrl+A}-", "-", 1, 0},
-        {"unfinished exponent", "e-", "20e-", 4, 0},
-        {"emptied with Delete", "{Ctrl+A}{Delete}", "0", 0, 0},
-        {"emptied with Backspace", "{Ctrl+A}{Backspace}", "0", 0, 0},
-        {"letter", "x", "20", 2, 0},
-        {"comma", ",", "20", 2, 0},
-        {"second point", "..", "20.", 3, 0},
-        {"leading blank", "{Home} ", "20", 0, 0}, // the caret stays where Home put it
-        {"enter", "{Enter}", "20", 2, 0},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : cases::notConverted) {
         SCOPED_TRACE(c.name);
         type("{Ctrl+A}20");
         ASSERT_EQ(resultText(), result20);
@@ -208,31 +170,7 @@ TEST_F(Tool, EntriesThatAreNotConvertedAreRepairedOrWarnedAbout)
 // where it stood just before it, so that the next key lands where the user put the caret.
 TEST_F(Tool, ARefusedChangeLeavesTheCaretWhereItStood)
 {
-    const struct
-    {
-        const char* name;
-        const char* clipboard;
-        const char* refused; // up to and including the refused change
-        int caretAfter;      // after the refusal
-        const char* then;    // typed next
-        const char* inputAfter;
-        const char* result;
-    } cases[] = {
-        {"moved with Home and End", "", "{Ctrl+A}20{Home}1{End}a", 3, "5", "1205",
-         "88913965176776900000000000000000000000000000000000000"},
-        {"a paste in the middle", "ab", "{Ctrl+A}30{Home}{Right}{Ctrl+V}", 1, "5", "350",
-         "15811388025.7902"},
-        {"a selection replaced by a letter", "", "{Ctrl+A}123{Home}{Right}{Shift+Right}a", 1, "9",
-         "1923",
-         "7062687048079970000000000000000000000000000000000000000000000000000000000000000000000000"
-         "0"},
-        {"a selection made backwards", "", "{Ctrl+A}123{Shift+Left}a", 2, "0", "1203",
-         "70626873008227200000000000000000000000000000000000000"},
-        {"not moved: where the last valid text left it", "", "{Ctrl+A}20a", 2, "5", "205",
-         "889.139695960046"},
-        {"refused twice", "", "{Ctrl+A}20{Home}aa", 0, "3", "320", "499999992.047636"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : cases::refused) {
         SCOPED_TRACE(c.name);
         setClipboardText(c.clipboard);
         type(c.refused);
@@ -248,7 +186,9 @@ TEST_F(Tool, ARefusedChangeLeavesTheCaretWhereItStood)
 // and its changes start nothing.
 TEST_F(Tool, PastedTextIsRepairedOrShown)
 {
-    const std::string pastes[] = {"abc", "1e400", std::string(1 << 20, '9'), "1\t2\x01\n3"};
+    std::vector<std::string> pastes(std::begin(cases::refusedPastes),
+                                    std::end(cases::refusedPastes));
+    pastes.insert(pastes.begin() + 2, std::string(1 << 20, '9'));
     for (const std::string& paste : pastes) {
         SCOPED_TRACE(paste.substr(0, 8));
         type("{Ctrl+A}20");
@@ -298,27 +238,18 @@ TEST_F(Tool, AnOverflowingResultIsTheFormulasCalculationError)
 
 TEST_F(Tool, KeyboardNavigationWrapsOverTheThreeBoxes)
 {
-    TControl* in = scheme.InputEdit->window();
-    TControl* memo = scheme.MessageMemo->window();
-    TControl* out = scheme.ResultEdit->window();
-    const struct
-    {
-        TControl* from;
-        const char* key;
-        TControl* to;
-    } steps[] = {
-        {in, "{Tab}", memo},    {memo, "{Tab}", out},
-        {out, "{Tab}", in},     {in, "{Shift+Tab}", out},
-        {in, "{Down}", memo},   {in, "{PageDown}", memo},
-        {out, "{Up}", memo},    {in, "{PageUp}", out},
-        {memo, "{Down}", memo}, // the memo keeps its arrow keys
+    const auto named = [this](const std::string& name) {
+        return name == "in"     ? scheme.InputEdit->window()
+               : name == "memo" ? scheme.MessageMemo->window()
+                                : scheme.ResultEdit->window();
     };
-    for (const auto& s : steps) {
+    for (const auto& s : cases::navigation) {
         SCOPED_TRACE(s.key);
-        s.from->setFocus();
-        ASSERT_TRUE(s.from->focused());
-        press(*s.from, s.key);
-        EXPECT_TRUE(s.to->focused());
+        TControl* from = named(s.from);
+        from->setFocus();
+        ASSERT_TRUE(from->focused());
+        press(*from, s.key);
+        EXPECT_TRUE(named(s.to)->focused());
     }
     EXPECT_EQ(memoText(), "");
 }
