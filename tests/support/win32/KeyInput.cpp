@@ -119,7 +119,20 @@ void typeText(TControl& control, std::string_view text)
 
 void setClipboardText(std::string_view text)
 {
-    if (!OpenClipboard(clipboardWindow()))
+    // Tests run in processes of their own, side by side on one display, and share its
+    // clipboard: the first test to set it holds it until its process ends (a mutex a
+    // process leaves behind passes to the next waiter).
+    static const HANDLE clipboardTurn = [] {
+        const HANDLE turn = CreateMutexW(nullptr, FALSE, L"vibroconv-tests-clipboard");
+        if (turn != nullptr)
+            WaitForSingleObject(turn, INFINITE);
+        return turn;
+    }();
+    (void)clipboardTurn;
+    bool open = false;
+    for (int attempt = 0; attempt < 100 && !(open = OpenClipboard(clipboardWindow())); ++attempt)
+        Sleep(10); // another program has it open for a moment
+    if (!open)
         return;
     EmptyClipboard();
     if (!text.empty()) {
