@@ -1,18 +1,10 @@
 #include "cli/Utf16Decoder.h"
 
+#include "core/Unicode.h"
+
 namespace vibroconv {
 
 namespace {
-
-bool isHigh(char16_t u)
-{
-    return u >= 0xD800 && u <= 0xDBFF;
-}
-
-bool isLow(char16_t u)
-{
-    return u >= 0xDC00 && u <= 0xDFFF;
-}
 
 char* putUtf8(char32_t c, char* out)
 {
@@ -39,7 +31,7 @@ char* putUtf8(char32_t c, char* out)
 char* Utf16Decoder::put(char16_t unit, char* out)
 {
     if (high_ != 0) {
-        if (isLow(unit)) {
+        if (flowkit::isLowSurrogate(unit)) {
             const char32_t c = 0x10000 + ((char32_t{high_} - 0xD800) << 10 | (unit - 0xDC00));
             high_ = 0;
             return putUtf8(c, out);
@@ -47,9 +39,9 @@ char* Utf16Decoder::put(char16_t unit, char* out)
         *out++ = loneSurrogate;
         high_ = 0;
     }
-    if (isHigh(unit))
+    if (flowkit::isHighSurrogate(unit))
         high_ = unit;
-    else if (isLow(unit))
+    else if (flowkit::isLowSurrogate(unit))
         *out++ = loneSurrogate;
     else
         out = putUtf8(unit, out);

@@ -100,8 +100,7 @@ std::string utf16ToCp1251(std::u16string_view text)
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
+        if (surrogatePairAt(text, i)) {
             out += '?';
             ++i;
         } else {

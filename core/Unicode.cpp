@@ -94,8 +94,7 @@ std::string utf16ToUtf8(std::u16string_view text)
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t code = text[i];
-        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
+        if (surrogatePairAt(text, i)) {
             code = 0x10000 + ((code - 0xD800) << 10 | (text[i + 1] - 0xDC00));
             ++i;
         }

@@ -10,6 +10,22 @@
 
 namespace flowkit {
 
+// UTF-16's surrogates: a high one followed by a low one stands for one code point beyond
+// U+FFFF; either alone stands for nothing.
+constexpr bool isHighSurrogate(char32_t u)
+{
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+constexpr bool isLowSurrogate(char32_t u)
+{
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
+// Whether text[i] and text[i + 1] are such a pair.
+constexpr bool surrogatePairAt(std::u16string_view text, std::size_t i)
+{
+    return isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1]);
+}
+
 std::u16string utf8ToUtf16(std::string_view text);
 std::string utf16ToUtf8(std::u16string_view text);
 
